@@ -1,0 +1,39 @@
+# `make run` plays, `make test` builds and passes every test; both install
+# what a fresh Debian 12 machine lacks first.
+JOBS ?= $(shell nproc)
+CTEST_JOBS ?= $(JOBS)
+export CTEST_OUTPUT_ON_FAILURE = 1
+# CI treats warnings as errors.
+ifdef CI
+WERROR = -DESCAPE_WERROR=ON
+endif
+
+.PHONY: all deps configure run test test-release test-sanitize bench clean
+
+all: configure
+	cmake --build build -j $(JOBS)
+
+deps:
+	@tools/install-deps.sh
+
+configure: deps
+	@test -f build/build.ninja || cmake --preset release $(WERROR) >/dev/null
+
+run: all
+	./build/escape
+
+test: test-release test-sanitize
+
+test-release: all
+	cd build && ctest -j $(CTEST_JOBS) --timeout 600
+
+test-sanitize: deps
+	@test -f build-sanitize/build.ninja || cmake --preset sanitize $(WERROR) >/dev/null
+	cmake --build build-sanitize -j $(JOBS)
+	cd build-sanitize && ctest -j $(CTEST_JOBS) --timeout 900 -LE release-only
+
+bench: all
+	./build/escape_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+clean:
+	rm -rf build build-sanitize

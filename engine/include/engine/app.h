@@ -1,0 +1,39 @@
+// The `escape` executable's options and its two back ends: headless (a
+// virtual clock in fixed 1/60 s steps, drawing only for screenshots) and the
+// desktop window. Both run the same Engine and the same play scripts.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+class Engine;
+class ScriptRunner;
+
+struct AppOptions {
+  bool headless = false;
+  std::filesystem::path script;
+  std::filesystem::path dataDir;
+  std::filesystem::path assetRoot;
+  std::filesystem::path screenshotDir;
+  std::string language;
+  std::string startScene = "0";
+  unsigned seed = 0;
+  long frames = -1;  // quit after N drawn frames
+  std::vector<std::pair<std::string, std::string>> settings;
+};
+
+// Parses argv; prints help, version or the component list itself. Returns
+// -1 to go on, else the exit code.
+int ParseArguments(int argc, char** argv, AppOptions& out);
+int RunApp(const AppOptions& options);
+
+// Back ends. The window one lives with the SDL renderer.
+int RunHeadless(Engine& engine, const AppOptions& options, ScriptRunner& runner);
+int RunWindowed(Engine& engine, const AppOptions& options, ScriptRunner& runner);
+bool DisplayAvailable();
+
+}  // namespace eng

@@ -1,0 +1,47 @@
+// Pointer and back-key input. Mouse and touch are one pointer. Events are
+// queued by a back end (or a play script) and handled at the start of the
+// next frame: a press on a button and a release on the same button is a
+// click.
+#pragma once
+
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace eng {
+
+class Button;
+
+struct PointerEvent {
+  enum class Kind { Down, Up, Move } kind;
+  Vec2 position;  // canvas coordinates
+};
+
+class Input {
+ public:
+  void Post(PointerEvent e) { queue_.push_back(e); }
+  void PostTap(Vec2 p) {
+    Post({PointerEvent::Kind::Down, p});
+    Post({PointerEvent::Kind::Up, p});
+  }
+  void PressBack() { backQueued_ = true; }
+  // True during the frame in which the back key was pressed.
+  bool BackPressed() const { return backThisFrame_; }
+  Vec2 PointerPosition() const { return pointer_; }
+  bool PointerDown() const { return down_; }
+  Button* PressedButton() const;
+
+  // Frame stage 2.
+  void Process();
+
+ private:
+  std::vector<PointerEvent> queue_;
+  bool backQueued_ = false;
+  bool backThisFrame_ = false;
+  bool down_ = false;
+  Vec2 pointer_{};
+  Handle<Button> pressed_;
+};
+
+}  // namespace eng

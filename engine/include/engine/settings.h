@@ -1,0 +1,24 @@
+// String settings for the simulated phone services and demos: `--set K=V`
+// on the command line and `set K V` in play scripts, applied before the next
+// frame.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class Settings {
+ public:
+  void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
+  std::string Get(std::string_view key, std::string def = {}) const;
+  bool GetBool(std::string_view key, bool def) const;
+  double GetNumber(std::string_view key, double def) const;
+  bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+ private:
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+}  // namespace eng

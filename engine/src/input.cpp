@@ -1,0 +1,44 @@
+#include "engine/input.h"
+
+#include "engine/ui.h"
+
+namespace eng {
+
+Button* Input::PressedButton() const { return pressed_.Get(); }
+
+void Input::Process() {
+  backThisFrame_ = backQueued_;
+  backQueued_ = false;
+  auto events = std::move(queue_);
+  queue_.clear();
+  for (auto& e : events) {
+    pointer_ = e.position;
+    switch (e.kind) {
+      case PointerEvent::Kind::Down: {
+        down_ = true;
+        if (auto* old = pressed_.Get()) old->pressed = false;
+        HitResult r = HitTest(e.position);
+        pressed_.Reset(r.button);
+        if (r.button) r.button->pressed = true;
+        break;
+      }
+      case PointerEvent::Kind::Up: {
+        down_ = false;
+        Button* b = pressed_.Get();
+        pressed_.Reset();
+        if (!b) break;
+        b->pressed = false;
+        // A click is a press and a release on the same button.
+        HitResult r = HitTest(e.position);
+        if (r.button == b) b->Click();
+        break;
+      }
+      case PointerEvent::Kind::Move: {
+        if (Button* b = pressed_.Get()) b->pressed = HitTest(e.position).button == b;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace eng

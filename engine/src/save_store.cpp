@@ -1,0 +1,400 @@
+// Save store. One writer (this process, main thread) per data directory.
+//
+// A save of NAME goes:
+//   1. write NAME.json.tmp (truncating any stale one), fsync it
+//   2. rename NAME.json -> NAME.json.bak, only if NAME.json is a good copy
+//   3. rename NAME.json.tmp -> NAME.json
+//   4. fsync the directory
+// What a crash leaves, and what the next load reads:
+//   in 1 or before 2: NAME.json (old) and maybe a torn .tmp     -> old
+//   between 2 and 3:  no NAME.json, .bak (old), whole .tmp     -> .bak = old
+//   between 3 and 4:  the journal keeps the renames in order, so one of the
+//                     two states above, or the new one          -> old or new
+//   after 4:          NAME.json (new), .bak (old)               -> new
+// A .tmp is never read: it may be torn, and whatever it holds was never
+// reported as saved. Step 2 is skipped when NAME.json is missing or damaged,
+// so the .bak that the current content came from is never overwritten by a
+// bad copy.
+
+#include "engine/save_store.h"
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/log.h"
+#include "engine/save_json.h"
+
+namespace eng {
+namespace {
+
+constexpr std::size_t kMaxNameBytes = 100;
+// A save file is a few kilobytes; anything far larger is junk, and reading it
+// whole could exhaust a phone's memory.
+constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
+
+// Why name is not plain, or nullptr when it is.
+const char* NameProblem(std::string_view name) {
+  if (name.empty()) return "it is empty";
+  if (name.size() > kMaxNameBytes) return "it is longer than 100 bytes";
+  if (name == "." || name == "..") return "it names a directory";
+  for (const char c : name) {
+    if (c == '/' || c == '\\') return "it contains a path separator";
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) return "it contains a control character";
+  }
+  if (name.front() == '.') return "it starts with '.'";
+  if (!savejson::IsValidUtf8(name)) return "it is not valid UTF-8";
+  return nullptr;
+}
+
+// name as a JSON string literal, so odd bytes show plainly in messages.
+std::string Quoted(std::string_view name) {
+  std::string out;
+  if (savejson::IsValidUtf8(name)) {
+    savejson::AppendString(out, name);
+    return out;
+  }
+  out += '"';
+  for (const char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u < 0x7F && c != '"' && c != '\\') {
+      out += c;
+    } else {
+      fmt::format_to(std::back_inserter(out), "\\x{:02x}", u);
+    }
+  }
+  out += '"';
+  return out;
+}
+
+void CheckName(std::string_view name) {
+  if (const char* why = NameProblem(name)) {
+    throw SaveStoreError(fmt::format("save file name {} is refused: {}", Quoted(name), why));
+  }
+}
+
+std::string ErrnoText(int err) { return std::strerror(err); }
+
+enum class ReadResult { Missing, Read, Unreadable };
+
+ReadResult ReadWhole(int dirFd, const std::string& name, std::string& text, std::string& why) {
+  const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return ReadResult::Missing;
+    why = fmt::format("cannot be opened: {}", ErrnoText(errno));
+    return ReadResult::Unreadable;
+  }
+  struct stat st {};
+  ReadResult result = ReadResult::Read;
+  if (::fstat(fd, &st) != 0) {
+    why = fmt::format("cannot be inspected: {}", ErrnoText(errno));
+    result = ReadResult::Unreadable;
+  } else if (!S_ISREG(st.st_mode)) {
+    why = "it is not a regular file";
+    result = ReadResult::Unreadable;
+  } else if (st.st_size > kMaxFileBytes) {
+    why = fmt::format("it is too large ({} bytes)", static_cast<long long>(st.st_size));
+    result = ReadResult::Unreadable;
+  } else {
+    text.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    for (;;) {
+      if (got == text.size()) {
+        // The size can be stale; read on until end of file, within the cap.
+        if (text.size() >= static_cast<std::size_t>(kMaxFileBytes)) {
+          why = "it is too large";
+          result = ReadResult::Unreadable;
+          break;
+        }
+        text.resize(text.size() + 4096);
+      }
+      const ssize_t n = ::read(fd, text.data() + got, text.size() - got);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        why = fmt::format("cannot be read: {}", ErrnoText(errno));
+        result = ReadResult::Unreadable;
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+  }
+  ::close(fd);
+  return result;
+}
+
+bool WriteAll(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t n = ::write(fd, data.data(), data.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// fsyncs the directory holding p (p itself must exist).
+void SyncParent(const std::filesystem::path& p) {
+  const std::filesystem::path parent = p.has_parent_path() ? p.parent_path() : ".";
+  const int fd = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+struct SaveStore::File {
+  struct Entry {
+    SaveValue value;
+    std::string json;  // `"key": value`, kept so a save re-serialises only what changed
+  };
+  std::map<std::string, Entry, std::less<>> entries;
+  std::string mainName, tmpName, bakName;  // NAME.json, NAME.json.tmp, NAME.json.bak
+  // NAME.json exists and is what entries were loaded from or last written
+  // as: only then may it become the .bak.
+  bool mainGood = false;
+};
+
+namespace {
+
+std::string EntryJson(std::string_view key, const SaveValue& value) {
+  std::string out;
+  savejson::AppendString(out, key);
+  out += ": ";
+  savejson::AppendValue(out, value);
+  return out;
+}
+
+}  // namespace
+
+SaveStore::SaveStore(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {
+  if (dir_.empty()) throw SaveStoreError("save directory is empty");
+  // Remember which parts are new: their parent directories need an fsync so
+  // the new directory itself survives a power cut.
+  std::vector<std::filesystem::path> created;
+  std::error_code ec;
+  for (std::filesystem::path p = dir_; !p.empty() && !std::filesystem::exists(p, ec);
+       p = p.parent_path()) {
+    created.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  std::filesystem::create_directories(dir_, ec);
+  if (ec) {
+    throw SaveStoreError(
+        fmt::format("cannot create save directory '{}': {}", dir_.string(), ec.message()));
+  }
+  for (auto it = created.rbegin(); it != created.rend(); ++it) SyncParent(*it);
+  dirFd_ = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd_ < 0) {
+    throw SaveStoreError(
+        fmt::format("cannot open save directory '{}': {}", dir_.string(), ErrnoText(errno)));
+  }
+}
+
+SaveStore::~SaveStore() {
+  if (dirFd_ >= 0) ::close(dirFd_);
+}
+
+bool SaveStore::IsPlainName(std::string_view name) { return NameProblem(name) == nullptr; }
+
+SaveStore::File& SaveStore::load(std::string_view file) {
+  if (auto it = cache_.find(file); it != cache_.end()) return *it->second;
+  CheckName(file);
+
+  auto f = std::make_unique<File>();
+  f->mainName = fmt::format("{}.json", file);
+  f->tmpName = f->mainName + ".tmp";
+  f->bakName = f->mainName + ".bak";
+  const std::string& mainName = f->mainName;
+  const std::string& bakName = f->bakName;
+
+  // Returns true when name held a good copy, now in f.
+  auto tryRead = [&](const std::string& name, bool& missing) {
+    std::string text;
+    std::string why;
+    missing = false;
+    switch (ReadWhole(dirFd_, name, text, why)) {
+      case ReadResult::Missing:
+        missing = true;
+        return false;
+      case ReadResult::Unreadable:
+        LogError("save file '{}': {} is damaged ({})", file, name, why);
+        return false;
+      case ReadResult::Read:
+        break;
+    }
+    savejson::Values values;
+    if (!savejson::ParseFile(text, values, why)) {
+      LogError("save file '{}': {} is damaged ({})", file, name, why);
+      return false;
+    }
+    for (auto& [key, value] : values) {
+      std::string json = EntryJson(key, value);
+      f->entries.emplace(key, File::Entry{std::move(value), std::move(json)});
+    }
+    return true;
+  };
+
+  bool mainMissing = false;
+  bool bakMissing = false;
+  if (tryRead(mainName, mainMissing)) {
+    f->mainGood = true;
+  } else if (tryRead(bakName, bakMissing)) {
+    if (mainMissing) {
+      LogInfo("save file '{}': {} is missing, using the backup {}", file, mainName, bakName);
+    } else {
+      LogInfo("save file '{}': using the backup {}", file, bakName);
+    }
+  } else if (!(mainMissing && bakMissing)) {
+    LogError("save file '{}': no good copy left, using defaults", file);
+  }
+  return *cache_.emplace(std::string(file), std::move(f)).first->second;
+}
+
+namespace {
+
+// F is SaveStore::File, deduced so the private name is not needed here.
+template <class T, class F>
+T Lookup(F& f, std::string_view file, std::string_view key, T def,
+         const char* wanted) {
+  const auto it = f.entries.find(key);
+  if (it == f.entries.end()) return def;
+  if (T* v = std::get_if<T>(&it->second.value)) return *v;
+  LogError("save file '{}': key {} holds a {}, not a {}; using the default", file, Quoted(key),
+           savejson::TypeName(it->second.value), wanted);
+  return def;
+}
+
+}  // namespace
+
+bool SaveStore::GetBool(std::string_view file, std::string_view key, bool def) {
+  return Lookup<bool>(load(file), file, key, def, "bool");
+}
+
+std::string SaveStore::GetString(std::string_view file, std::string_view key, std::string def) {
+  return Lookup<std::string>(load(file), file, key, std::move(def), "string");
+}
+
+std::vector<int> SaveStore::GetInts(std::string_view file, std::string_view key,
+                                    std::vector<int> def) {
+  return Lookup<std::vector<int>>(load(file), file, key, std::move(def), "list of integers");
+}
+
+bool SaveStore::Has(std::string_view file, std::string_view key) {
+  const File& f = load(file);
+  return f.entries.find(key) != f.entries.end();
+}
+
+void SaveStore::Set(std::string_view file, std::string_view key, SaveValue value) {
+  File& f = load(file);  // checks the name
+  // JSON text is UTF-8; other bytes could not be read back as they were.
+  if (!savejson::IsValidUtf8(key)) {
+    throw SaveStoreError(
+        fmt::format("save file '{}': key {} is not valid UTF-8", file, Quoted(key)));
+  }
+  if (const auto* s = std::get_if<std::string>(&value); s && !savejson::IsValidUtf8(*s)) {
+    throw SaveStoreError(fmt::format("save file '{}': the string for key {} is not valid UTF-8",
+                                     file, Quoted(key)));
+  }
+
+  std::string json = EntryJson(key, value);
+  auto it = f.entries.find(key);
+  std::optional<File::Entry> previous;
+  if (it == f.entries.end()) {
+    it = f.entries.emplace(std::string(key), File::Entry{std::move(value), std::move(json)}).first;
+  } else {
+    previous = std::exchange(it->second, File::Entry{std::move(value), std::move(json)});
+  }
+
+  bool installed = false;
+  try {
+    write(file, f, installed);
+  } catch (const SaveStoreError&) {
+    // Keep memory equal to what a restart would read.
+    if (!installed) {
+      if (previous) {
+        it->second = std::move(*previous);
+      } else {
+        f.entries.erase(it);
+      }
+    }
+    throw;
+  }
+  if (observer_) observer_(file);
+}
+
+void SaveStore::write(std::string_view file, File& f, bool& installed) {
+  std::size_t size = 4;
+  for (const auto& [key, entry] : f.entries) size += entry.json.size() + 4;
+  std::string text;
+  text.reserve(size);
+  text += '{';
+  bool first = true;
+  for (const auto& [key, entry] : f.entries) {
+    text += first ? "\n  " : ",\n  ";
+    text += entry.json;
+    first = false;
+  }
+  text += first ? "}\n" : "\n}\n";
+
+  const std::string& mainName = f.mainName;
+  const std::string& tmpName = f.tmpName;
+  auto fail = [&](int err, std::string_view step) {
+    const std::string msg =
+        fmt::format("save file '{}': cannot save ({}: {})", file, step, ErrnoText(err));
+    LogError("{}", msg);
+    throw SaveStoreError(msg);
+  };
+
+  const int fd = ::openat(dirFd_, tmpName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    const int err = errno;
+    fail(err, fmt::format("creating {}", tmpName));
+  }
+  if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
+    const int err = errno;
+    ::close(fd);
+    ::unlinkat(dirFd_, tmpName.c_str(), 0);
+    fail(err, fmt::format("writing {}", tmpName));
+  }
+  if (::close(fd) != 0) {
+    const int err = errno;
+    fail(err, fmt::format("closing {}", tmpName));
+  }
+
+  if (f.mainGood) {
+    const std::string& bakName = f.bakName;
+    if (::renameat(dirFd_, mainName.c_str(), dirFd_, bakName.c_str()) != 0) {
+      const int err = errno;
+      fail(err, fmt::format("renaming {} to {}", mainName, bakName));
+    }
+    f.mainGood = false;  // the good copy is the .bak until the next rename lands
+  }
+  if (::renameat(dirFd_, tmpName.c_str(), dirFd_, mainName.c_str()) != 0) {
+    const int err = errno;
+    fail(err, fmt::format("renaming {} to {}", tmpName, mainName));
+  }
+  installed = true;
+  f.mainGood = true;
+  if (::fsync(dirFd_) != 0) {
+    const int err = errno;
+    fail(err, "syncing the save directory");
+  }
+}
+
+void SaveStore::ForgetCache() { cache_.clear(); }
+
+void SaveStore::SetWriteObserver(std::function<void(std::string_view file)> observer) {
+  observer_ = std::move(observer);
+}
+
+}  // namespace eng
