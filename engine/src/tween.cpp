@@ -63,7 +63,9 @@ bool Tween::Advance(float dt) {
     begin();
   }
   elapsed_ += dt;
-  const float t = duration_ <= 0 ? 1.0f : std::min(1.0f, elapsed_ / duration_);
+  // Steps of 1/60 s summed in float fall just short of whole durations.
+  float t = duration_ <= 0 ? 1.0f : std::min(1.0f, elapsed_ / duration_);
+  if (t > 1.0f - 1e-4f) t = 1.0f;
   apply(Evaluate(ease_, t));
   if (finished_) return false;  // killed inside apply (a sequence callback)
   if (t >= 1.0f) {
@@ -139,7 +141,7 @@ void TweenSequence::apply(float) {
     Tween& t = *e.tween;
     const float local = now - e.start;
     const float step = local - t.elapsed_;
-    if (!t.Advance(step > 0 ? step : 0.0f) || local >= t.duration_) {
+    if (!t.Advance(step > 0 ? step : 0.0f) || local >= t.duration_ - 1e-4f) {
       if (t.IsActive()) t.Kill(true);
       e.done = true;
     }

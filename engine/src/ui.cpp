@@ -7,7 +7,7 @@
 
 namespace eng {
 
-ESCAPE_COMPONENT(Component);
+ESCAPE_ABSTRACT_COMPONENT(Component);
 ESCAPE_COMPONENT(Image);
 ESCAPE_COMPONENT(Text);
 ESCAPE_COMPONENT(Button);

@@ -86,11 +86,12 @@ class Component : public Object {
 };
 
 template <class T>
-bool RegisterComponent(const char* name) {
+bool RegisterComponent(const char* name, bool abstract) {
   auto info = std::make_unique<TypeInfo>();
   info->name = name;
   info->type = typeid(T);
-  if constexpr (!std::is_abstract_v<T>) info->create = [] { return std::make_unique<T>(); };
+  if constexpr (!std::is_abstract_v<T>)
+    if (!abstract) info->create = [] { return std::make_unique<T>(); };
   info->self = [](Component* c) -> void* { return static_cast<T*>(c); };
   info->isInstance = [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; };
   Describer<T> d(*info);

@@ -349,7 +349,7 @@ struct FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> 
 };
 
 template <class T>
-bool RegisterComponent(const char* name);
+bool RegisterComponent(const char* name, bool abstract = false);
 
 }  // namespace eng
 
@@ -358,6 +358,9 @@ bool RegisterComponent(const char* name);
 // Registers a component type for scene files under its class name.
 #define ESCAPE_COMPONENT(T) \
   static const bool ESCAPE_CONCAT(escape_registered_, __LINE__) = ::eng::RegisterComponent<T>(#T)
+// A base that scene files may not instantiate (it still lists its fields).
+#define ESCAPE_ABSTRACT_COMPONENT(T) \
+  static const bool ESCAPE_CONCAT(escape_registered_, __LINE__) = ::eng::RegisterComponent<T>(#T, true)
 // The same under another scene-file name (a type inside a namespace).
 #define ESCAPE_COMPONENT_NAMED(T, NAME) \
   static const bool ESCAPE_CONCAT(escape_registered_, __LINE__) = ::eng::RegisterComponent<T>(NAME)

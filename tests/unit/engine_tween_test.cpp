@@ -1,0 +1,226 @@
+// Tweens: easing, start values, single-axis moves, paths, sequences, kill
+// rules and dead targets; and the callback lists with their handles.
+#include <gtest/gtest.h>
+
+#include "engine/callback_list.h"
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/test_driver.h"
+#include "engine/tween.h"
+#include "engine/ui.h"
+#include "test_components.h"
+
+namespace {
+
+class TweenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::Log::SetQuiet(true);
+    driver = std::make_unique<eng::TestDriver>(eng::SourceRoot() / "tests/fixtures/engine");
+    driver->Load("scenes/hooks.yaml");
+    node = driver->Find("/Root/A");
+  }
+  eng::Tweens& tweens() { return eng::Engine::Get().GetTweens(); }
+  std::unique_ptr<eng::TestDriver> driver;
+  eng::Node* node = nullptr;
+};
+
+TEST(Easing, CurvesStartAtZeroEndAtOneAndHaveTheirShape) {
+  using eng::Ease;
+  for (Ease e : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
+                 Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic}) {
+    EXPECT_NEAR(eng::Evaluate(e, 0), 0, 1e-6);
+    EXPECT_NEAR(eng::Evaluate(e, 1), 1, 1e-6);
+  }
+  EXPECT_NEAR(eng::Evaluate(Ease::Linear, 0.25f), 0.25f, 1e-6);
+  EXPECT_LT(eng::Evaluate(Ease::InQuad, 0.5f), 0.5f);
+  EXPECT_GT(eng::Evaluate(Ease::OutQuad, 0.5f), 0.5f);
+  EXPECT_NEAR(eng::Evaluate(Ease::InOutCubic, 0.5f), 0.5f, 1e-6);
+  EXPECT_EQ(eng::kDefaultEase, Ease::OutQuad);
+}
+
+TEST_F(TweenTest, MoveYKeepsOtherAxesAndReadsStartWhenItStarts) {
+  node->position = {10, 20, 0};
+  auto t = tweens().MoveY(node, 120, 1.0f)->SetEase(eng::Ease::Linear);
+  node->position.x = 50;  // changed after creation, before the first step
+  node->position.y = 0;
+  driver->Frames(30);
+  EXPECT_NEAR(node->position.y, 60, 0.5);
+  EXPECT_EQ(node->position.x, 50);
+  driver->Frames(30);
+  EXPECT_FLOAT_EQ(node->position.y, 120);
+  EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, PathStartsAtCurrentPositionAndPassesThroughEveryPoint) {
+  node->position = {0, 0, 0};
+  std::vector<eng::Vec3> pts{{100, 0, 0}, {100, 100, 0}, {0, 100, 0}};
+  auto line = eng::CatmullRomPolyline({{0, 0, 0}, pts[0], pts[1], pts[2]}, 10);
+  ASSERT_EQ(line.size(), 31u);
+  EXPECT_EQ(line.front(), (eng::Vec3{0, 0, 0}));
+  EXPECT_NEAR(line[10].x, 100, 1e-4);
+  EXPECT_NEAR(line[20].y, 100, 1e-4);
+  EXPECT_EQ(line.back(), (eng::Vec3{0, 100, 0}));
+
+  bool done = false;
+  tweens().Path(node, pts, 1.5f, 10)->SetEase(eng::Ease::Linear)->OnComplete([&] { done = true; });
+  driver->Frames(45);
+  // Half the arc length of this symmetric path is the middle of its middle
+  // segment, where the uniform Catmull-Rom curve bulges out to x = 112.5.
+  EXPECT_NEAR(node->position.x, 112.5, 0.5);
+  EXPECT_NEAR(node->position.y, 50, 0.5);
+  driver->Frames(45);
+  EXPECT_TRUE(done);
+  EXPECT_NEAR(node->position.x, 0, 1e-3);
+  EXPECT_NEAR(node->position.y, 100, 1e-3);
+}
+
+TEST_F(TweenTest, SequenceAppendRunsAfterJoinRunsAlongside) {
+  node->position = {0, 0, 0};
+  node->scale = {1, 1, 1};
+  std::vector<std::string> order;
+  auto seq = tweens().NewSequence();
+  seq->Append(tweens().MoveX(node, 100, 0.5f)->SetEase(eng::Ease::Linear));
+  seq->Join(tweens().ScaleTo(node, {2, 2, 2}, 0.5f)->SetEase(eng::Ease::Linear));
+  seq->AppendInterval(0.5f);
+  seq->AppendCallback([&] { order.push_back("callback"); });
+  seq->Append(tweens().MoveY(node, 50, 0.5f)->SetEase(eng::Ease::Linear)->OnComplete([&] { order.push_back("y done"); }));
+  seq->OnComplete([&] { order.push_back("sequence done"); });
+  driver->Frames(15);
+  EXPECT_NEAR(node->position.x, 50, 1);
+  EXPECT_NEAR(node->scale.x, 1.5f, 0.05f);
+  EXPECT_EQ(node->position.y, 0);
+  driver->Frames(45);  // 1.0 s: the interval has passed
+  EXPECT_FLOAT_EQ(node->position.x, 100);
+  EXPECT_EQ(node->position.y, 0);
+  driver->Frames(15);
+  EXPECT_EQ(order, std::vector<std::string>{"callback"});
+  EXPECT_NEAR(node->position.y, 25, 1);
+  driver->Frames(20);
+  EXPECT_EQ(order, (std::vector<std::string>{"callback", "y done", "sequence done"}));
+}
+
+TEST_F(TweenTest, KillRules) {
+  int calls = 0;
+  auto a = tweens().MoveX(node, 100, 1.0f)->OnComplete([&] { ++calls; });
+  driver->Frames(1);
+  a->Kill(false);
+  EXPECT_EQ(calls, 0);
+  a->Kill(true);  // already finished: nothing
+  EXPECT_EQ(calls, 0);
+
+  auto b = tweens().MoveX(node, 70, 1.0f)->OnComplete([&] { ++calls; });
+  b->Kill(true);  // jumps to the end
+  EXPECT_EQ(calls, 1);
+  EXPECT_FLOAT_EQ(node->position.x, 70);
+
+  // Kill from inside its own callback.
+  eng::TweenPtr c;
+  c = tweens().MoveX(node, 10, 0.1f)->OnComplete([&] {
+    ++calls;
+    c->Kill(true);
+    c->Kill(false);
+  });
+  driver->Frames(10);
+  EXPECT_EQ(calls, 2);
+}
+
+TEST_F(TweenTest, TweenKeepsRunningWhileHiddenAndEndsSilentlyWithItsTarget) {
+  int calls = 0;
+  tweens().MoveX(node, 100, 0.5f)->OnComplete([&] { ++calls; });
+  node->SetActive(false);
+  driver->Frames(30);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FLOAT_EQ(node->position.x, 100);
+
+  auto* img = node->AddComponent<eng::Image>();
+  tweens().AlphaTo(img, 0, 1.0f)->OnComplete([&] { ++calls; });
+  tweens().Fade(nullptr, 0, 1.0f)->OnComplete([&] { ++calls; });  // no target at all
+  eng::Engine::Get().Destroy(node);
+  driver->Frames(90);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(tweens().ActiveCount(), 0u);
+}
+
+TEST_F(TweenTest, TwoTweensMayDriveOneProperty) {
+  tweens().MoveX(node, 100, 1.0f)->SetEase(eng::Ease::Linear);
+  tweens().MoveX(node, -100, 0.5f)->SetEase(eng::Ease::Linear);
+  driver->Frames(30);  // the later one wrote last and finished
+  EXPECT_FLOAT_EQ(node->position.x, -100);
+  driver->Frames(30);
+  EXPECT_FLOAT_EQ(node->position.x, 100);
+}
+
+// --- Callback lists and handles -----------------------------------------
+
+struct Listener : eng::Object {
+  std::vector<std::string>* log;
+  std::string name;
+  eng::CallbackList<int>* list = nullptr;
+  void On(int v) { log->push_back(name + std::to_string(v)); }
+  void OnceThenLeave(int v) {
+    log->push_back(name + "-once" + std::to_string(v));
+    list->Remove(this, &Listener::OnceThenLeave);
+  }
+};
+
+TEST(CallbackList, PairsMayRepeatRemoveTakesLastAndDispatchUsesSnapshot) {
+  std::vector<std::string> log;
+  eng::CallbackList<int> list;
+  Listener a, b;
+  a.log = b.log = &log;
+  a.name = "a";
+  b.name = "b";
+  b.list = &list;
+  list.Add(&a, &Listener::On);
+  list.Add(&a, &Listener::On);
+  list.Add(&b, &Listener::OnceThenLeave);
+  list.Invoke(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"a1", "a1", "b-once1"}));
+  log.clear();
+  list.Remove(&a, &Listener::On);
+  list.Invoke(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"a2"}));
+  log.clear();
+  list.Remove(&b, &Listener::On);  // never added: nothing happens
+  list.Invoke(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"a3"}));
+}
+
+TEST(CallbackList, DeadSubscribersAreSkipped) {
+  std::vector<std::string> log;
+  eng::CallbackList<int> list;
+  auto dying = std::make_unique<Listener>();
+  dying->log = &log;
+  dying->name = "dead";
+  list.Add(dying.get(), &Listener::On);
+  eng::Handle<Listener> h(dying.get());
+  dying.reset();
+  EXPECT_FALSE(h);
+  list.Invoke(1);
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(list.Count(), 0u);
+}
+
+TEST(CallbackList, HandlerThatRemovesALaterOneStopsItInTheSameDispatch) {
+  std::vector<std::string> log;
+  eng::CallbackList<int> list;
+  Listener a, b;
+  a.log = b.log = &log;
+  a.name = "a";
+  b.name = "b";
+  struct Remover : eng::Object {
+    eng::CallbackList<int>* list;
+    Listener* victim;
+    void Go(int) { list->Remove(victim, &Listener::On); }
+  } r;
+  r.list = &list;
+  r.victim = &b;
+  list.Add(&a, &Listener::On);
+  list.Add(&r, &Remover::Go);
+  list.Add(&b, &Listener::On);
+  list.Invoke(7);
+  EXPECT_EQ(log, (std::vector<std::string>{"a7"}));
+}
+
+}  // namespace
