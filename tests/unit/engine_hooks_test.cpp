@@ -112,14 +112,14 @@ TEST_F(HooksTest, SceneLoadTearsOldSceneDownBeforeNewOneIsCreated) {
   driver->Load("scenes/hooks.yaml");
   eng::Handle<Recorder> old(rec("/Root/A"));
   take();
-  eng::Engine::Get().Scenes().Load(1);
+  eng::Engine::Get().Scenes().Load(eng::Engine::Get().Scenes().Resolve("scenes/second.yaml"));
   EXPECT_TRUE(take().empty());  // carried out at the end of the frame
   driver->Frames(1);
   EXPECT_EQ(take(), (Lines{"root.OnDeactivate", "a.OnDeactivate", "a1.OnDeactivate", "root.OnDestroyed",
                            "a.OnDestroyed", "a1.OnDestroyed", "second.OnCreate", "second.OnActivate",
                            "second.OnStart"}));
   EXPECT_FALSE(old);
-  EXPECT_EQ(eng::Engine::Get().Scenes().ActiveBuildIndex(), 1);
+  EXPECT_EQ(eng::Engine::Get().Scenes().ActiveBuildIndex(), 3);
 }
 
 TEST_F(HooksTest, PersistentNodeSurvivesLoadsAndReload) {
@@ -127,7 +127,7 @@ TEST_F(HooksTest, PersistentNodeSurvivesLoadsAndReload) {
   eng::Node* a = driver->Find("/Root/A");
   eng::Engine::Get().DontDestroyOnLoad(a);  // moves its root
   eng::Handle<Recorder> kept(rec("/Root/A"));
-  eng::Engine::Get().Scenes().Load(1);
+  eng::Engine::Get().Scenes().Load(eng::Engine::Get().Scenes().Resolve("scenes/second.yaml"));
   driver->Frames(1);
   ASSERT_TRUE(kept);
   EXPECT_TRUE(kept->GetNode().ActiveInHierarchy());
@@ -190,6 +190,44 @@ TEST_F(HooksTest, FindWithTagAndPath) {
   EXPECT_EQ(eng::Engine::Get().FindWithTag("Nothing"), nullptr);
   EXPECT_EQ(driver->Find("/Root/Nope"), nullptr);
   EXPECT_EQ(driver->Find("/Root/A/A1")->Path(), "/Root/A/A1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HooksTest, BackgroundLoadKeepsTheOldSceneUntilParsedThenSwitchesAtFrameEnd) {
+  driver->Load("scenes/hooks.yaml");
+  eng::Handle<Recorder> old(rec("/Root/A"));
+  take();
+  auto& scenes = eng::Engine::Get().Scenes();
+  auto op = scenes.LoadAsync(scenes.Resolve("scenes/second.yaml"));
+  EXPECT_FALSE(op->isDone);
+  EXPECT_TRUE(old);  // nothing happens inside the call
+  int frames = 0;
+  while (!op->isDone && frames < 600) {
+    EXPECT_TRUE(old) << "old scene torn down before the load finished";
+    driver->Frames(1);
+    ++frames;
+  }
+  ASSERT_TRUE(op->isDone) << "background load never finished";
+  EXPECT_FALSE(old);
+  EXPECT_NE(driver->Find("/Second"), nullptr);
+  EXPECT_EQ(scenes.ActiveBuildIndex(), 3);
+  const Lines j = take();
+  auto at = [&](const std::string& s) { return std::find(j.begin(), j.end(), s) - j.begin(); };
+  EXPECT_LT(at("a1.OnDestroyed"), at("second.OnCreate"));
+  EXPECT_FALSE(eng::Engine::Get().QuitRequested());
+}
+
+TEST_F(HooksTest, BackgroundLoadOfAnUnknownIndexIsDoneAtOnceAndLogged) {
+  driver->Load("scenes/hooks.yaml");
+  const size_t errors = eng::Log::ErrorCount();
+  auto op = eng::Engine::Get().Scenes().LoadAsync(99);
+  EXPECT_TRUE(op->isDone);
+  EXPECT_GT(eng::Log::ErrorCount(), errors);
+  driver->Frames(2);
+  EXPECT_NE(driver->Find("/Root/A"), nullptr);
 }
 
 }  // namespace
