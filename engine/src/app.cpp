@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include <fmt/format.h>
 
@@ -12,9 +13,11 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "engine/reflect.h"
+#include "engine/renderer.h"
 #include "engine/scene_manager.h"
 #include "engine/script.h"
 #include "engine/settings.h"
+#include "engine/sound_mixer.h"
 
 namespace eng {
 
@@ -32,6 +35,8 @@ const char* kHelp =
     "  --set KEY=VALUE        a setting of the simulated services\n"
     "  --screenshot-dir DIR   where `shot NAME` writes NAME.png\n"
     "  --frames N             quit after N drawn frames\n"
+    "  --print-layout PATH    window: print \"layout PATH X Y\", the node's centre in\n"
+    "                         window coordinates, after the first frame and each resize\n"
     "  --list-components      every component type: base, fields, click operations\n"
     "  --help, --version\n";
 
@@ -108,6 +113,8 @@ int ParseArguments(int argc, char** argv, AppOptions& o) {
       o.seed = static_cast<unsigned>(std::strtoul(value(i, "--seed").c_str(), nullptr, 10));
     } else if (a == "--frames") {
       o.frames = std::strtol(value(i, "--frames").c_str(), nullptr, 10);
+    } else if (a == "--print-layout") {
+      o.printLayout.push_back(value(i, "--print-layout"));
     } else if (a == "--set") {
       const std::string kv = value(i, "--set");
       const auto eq = kv.find('=');
@@ -156,6 +163,8 @@ int RunApp(const AppOptions& given) {
   try {
     Engine engine(config);
     for (auto& [k, v] : o.settings) engine.GetSettings().Set(k, v);
+    // Sound before the first scene, so the mute state its hooks set holds.
+    if (!o.headless) UseMixerSound(engine);
     ScriptRunner runner(engine);
     runner.screenshotDir = o.screenshotDir;
     const int index = engine.Scenes().Resolve(o.startScene);
@@ -176,6 +185,12 @@ int RunApp(const AppOptions& given) {
 }
 
 int RunHeadless(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
+  // Screenshots need no window: the software renderer draws offscreen.
+  std::unique_ptr<FrameDrawer> drawer;
+  if (!o.screenshotDir.empty()) {
+    drawer = std::make_unique<FrameDrawer>(engine.AssetRoot());
+    runner.screenshot = [&](const std::string& path) { return SaveScreenshot(engine, *drawer, path); };
+  }
   if (!o.script.empty()) {
     const int failures = runner.RunFile(o.script);
     if (failures) return 1;

@@ -23,6 +23,9 @@ struct AppOptions {
   std::string startScene = "0";
   unsigned seed = 0;
   long frames = -1;  // quit after N drawn frames
+  // Window: after the first frame and each resize, print "layout PATH X Y",
+  // the window-space centre of each node (tools click there).
+  std::vector<std::string> printLayout;
   std::vector<std::pair<std::string, std::string>> settings;
 };
 

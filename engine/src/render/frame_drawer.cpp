@@ -1,0 +1,168 @@
+// The frame drawer: one pass collects what each visible element draws (in
+// hierarchy order), the sprite misses of the frame are rasterised together,
+// then everything is drawn in order.
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "engine/ui.h"
+#include "text_cache.h"
+
+namespace eng {
+
+namespace {
+
+// A pressed button's image is drawn darker, as on a phone.
+constexpr float kPressedShade = 0.78f;
+
+struct Item {
+  enum class Kind { Sprite, Solid, Text } kind;
+  Affine world;
+  float x0, y0, x1, y1;  // local rectangle
+  Color tint;
+  SpriteCache::Key sprite;
+  TextCache::Request text;
+};
+
+float columnLength(const Affine& m, int c) { return Vec3{m.m[c], m.m[3 + c], m.m[6 + c]}.Length(); }
+
+struct Collector {
+  SpriteCache& sprites;
+  float sx, sy;  // target pixels per canvas unit
+  std::vector<Item> items;
+  std::vector<SpriteCache::Key> keys;
+
+  void walk(const Node& n, const Affine& parent, float alpha) {
+    if (!n.ActiveInHierarchy()) return;
+    const Affine world = parent * n.LocalMatrix();
+    if (auto* g = n.GetComponent<PanelGroup>(); g && g->enabled) alpha *= std::clamp(g->alpha, 0.0f, 1.0f);
+    if (alpha <= 0.002f) return;
+    const float x0 = -n.pivot.x * n.size.x, x1 = (1 - n.pivot.x) * n.size.x;
+    const float y0 = -n.pivot.y * n.size.y, y1 = (1 - n.pivot.y) * n.size.y;
+    const bool hasArea = n.size.x > 0 && n.size.y > 0;
+    const float pw = columnLength(world, 0) * n.size.x * sx, ph = columnLength(world, 1) * n.size.y * sy;
+    for (auto& c : n.Components()) {
+      if (!c->enabled || !hasArea) continue;
+      if (auto* img = dynamic_cast<const Image*>(c.get())) {
+        Color tint = img->color;
+        tint.a *= alpha;
+        if (auto* b = n.GetComponent<Button>(); b && b->enabled && b->pressed && b->interactable) {
+          tint.r *= kPressedShade;
+          tint.g *= kPressedShade;
+          tint.b *= kPressedShade;
+        }
+        if (tint.a <= 0.002f) continue;
+        Item it{img->sprite.Empty() ? Item::Kind::Solid : Item::Kind::Sprite, world, x0, y0, x1, y1, tint, {}, {}};
+        if (it.kind == Item::Kind::Sprite) {
+          float w = pw, h = ph;
+          if (img->preserveAspect) {
+            const Vec2 nat = sprites.NaturalSize(img->sprite.path);
+            if (nat.x > 0 && nat.y > 0) {
+              const float s = std::min(pw / nat.x, ph / nat.y);
+              w = nat.x * s;
+              h = nat.y * s;
+              const float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+              const float hw = (x1 - x0) * (w / pw) / 2, hh = (y1 - y0) * (h / ph) / 2;
+              it.x0 = cx - hw, it.x1 = cx + hw, it.y0 = cy - hh, it.y1 = cy + hh;
+            }
+          }
+          it.sprite = {img->sprite.path, std::max(1, static_cast<int>(std::lround(w))),
+                       std::max(1, static_cast<int>(std::lround(h)))};
+          keys.push_back(it.sprite);
+        }
+        items.push_back(std::move(it));
+      } else if (auto* txt = dynamic_cast<const Text*>(c.get())) {
+        Color tint = txt->color;
+        tint.a *= alpha;
+        if (tint.a <= 0.002f || txt->text.empty()) continue;
+        Item it{Item::Kind::Text, world, x0, y0, x1, y1, tint, {}, {}};
+        it.text.text = txt->text;
+        it.text.px = std::max(1, static_cast<int>(std::lround(txt->fontSize * columnLength(world, 1) * sy)));
+        it.text.bold = txt->bold;
+        it.text.align = txt->alignment;
+        it.text.wrap = txt->wrap;
+        it.text.w = std::max(1, static_cast<int>(std::lround(pw)));
+        it.text.h = std::max(1, static_cast<int>(std::lround(ph)));
+        items.push_back(std::move(it));
+      }
+    }
+    for (auto& child : n.Children()) walk(*child, world, alpha);
+  }
+};
+
+}  // namespace
+
+FrameDrawer::FrameDrawer(std::filesystem::path assetRoot, std::size_t spriteBudgetBytes)
+    : sprites_(std::make_unique<SpriteCache>(assetRoot / "sprites", spriteBudgetBytes)),
+      texts_(std::make_unique<TextCache>()) {}
+
+FrameDrawer::~FrameDrawer() = default;
+
+bool FrameDrawer::HasFont() const { return texts_->HasFont(); }
+
+void FrameDrawer::Draw(Renderer& target, Engine& engine) {
+  const float sx = target.Width() / kCanvasWidth, sy = target.Height() / kCanvasHeight;
+  Collector col{*sprites_, sx, sy, {}, {}};
+  for (Node* root : engine.RootsInDrawOrder()) col.walk(*root, Affine::Identity(), 1.0f);
+  sprites_->Prefetch(col.keys);
+
+  target.Clear({0, 0, 0, 1});
+  const float W = static_cast<float>(target.Width()), H = static_cast<float>(target.Height());
+  for (auto& it : col.items) {
+    const Affine& m = it.world;
+    // Local point to target pixel: the orthographic view drops z.
+    auto pixel = [&](float x, float y) {
+      const Vec3 w = m.Apply({x, y, 0});
+      return CanvasToPixel({w.x, w.y}, static_cast<int>(W), static_cast<int>(H));
+    };
+    const Vec2 ax{m.m[0] * sx, -m.m[3] * sy};  // one local unit along x, in pixels
+    const Vec2 ay{-m.m[1] * sx, m.m[4] * sy};  // one local unit down, in pixels
+    Quad q;
+    q.tint = it.tint;
+    std::shared_ptr<const Bitmap> keep;
+    switch (it.kind) {
+      case Item::Kind::Solid:
+        q.origin = pixel(it.x0, it.y1);
+        q.du = ax * (it.x1 - it.x0);
+        q.dv = ay * (it.y1 - it.y0);
+        break;
+      case Item::Kind::Sprite:
+        keep = sprites_->Get(it.sprite.path, it.sprite.w, it.sprite.h);
+        if (!keep) continue;
+        q.image = keep.get();
+        q.srcW = static_cast<float>(keep->w);
+        q.srcH = static_cast<float>(keep->h);
+        q.origin = pixel(it.x0, it.y1);
+        q.du = ax * ((it.x1 - it.x0) / q.srcW);
+        q.dv = ay * ((it.y1 - it.y0) / q.srcH);
+        break;
+      case Item::Kind::Text: {
+        TextCache::Block b = texts_->Get(it.text);
+        if (!b.bitmap) continue;
+        keep = b.bitmap;
+        q.image = keep.get();
+        q.srcW = static_cast<float>(keep->w);
+        q.srcH = static_cast<float>(keep->h);
+        const float lx = (it.x1 - it.x0) / it.text.w, ly = (it.y1 - it.y0) / it.text.h;
+        q.origin = pixel(it.x0, it.y1 - b.top * ly);
+        q.du = ax * lx;
+        q.dv = ay * ly;
+        break;
+      }
+    }
+    target.Draw(q);
+  }
+}
+
+std::string SaveScreenshot(Engine& engine, FrameDrawer& drawer, const std::filesystem::path& file) {
+  SoftwareRenderer r(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+  drawer.Draw(r, engine);
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  return r.SavePNG(file);
+}
+
+}  // namespace eng

@@ -1,0 +1,257 @@
+#include "text_cache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/log.h"
+
+namespace eng {
+
+namespace {
+
+// A font file with Japanese glyphs: the Noto CJK family first, then any
+// font fontconfig knows for Japanese.
+bool findFont(bool bold, std::string& file, int& index) {
+  if (!FcInit()) return false;
+  bool found = false;
+  for (const char* query : {"Noto Sans CJK JP", ":lang=ja"}) {
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(query));
+    if (!pat) continue;
+    FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pat, &result);
+    FcPatternDestroy(pat);
+    if (!match) continue;
+    FcChar8* f = nullptr;
+    FcCharSet* cs = nullptr;
+    int idx = 0;
+    const bool hasKana = FcPatternGetCharSet(match, FC_CHARSET, 0, &cs) == FcResultMatch && FcCharSetHasChar(cs, 0x3042);
+    if (hasKana && FcPatternGetString(match, FC_FILE, 0, &f) == FcResultMatch) {
+      FcPatternGetInteger(match, FC_INDEX, 0, &idx);
+      file = reinterpret_cast<const char*>(f);
+      index = idx;
+      found = true;
+    }
+    FcPatternDestroy(match);
+    if (found) break;
+  }
+  return found;
+}
+
+// Length of the UTF-8 sequence that starts with byte c.
+int seqLen(unsigned char c) { return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; }
+
+std::uint32_t decode(const std::string& s, std::size_t i) {
+  const unsigned char c = s[i];
+  const int n = seqLen(c);
+  if (n == 1 || i + n > s.size()) return c;
+  std::uint32_t cp = c & (0x7F >> n);
+  for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  return cp;
+}
+
+bool isWide(std::uint32_t cp) { return cp >= 0x2E80; }
+// Closing punctuation stays on the line of the character before it.
+bool noBreakBefore(std::uint32_t cp) {
+  static const std::uint32_t kClosers[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F, 0x300D, 0x300F,
+                                           0xFF09, 0x3011, 0x30FC, 0x3063, 0x3083, 0x3085, 0x3087, 0x30C3,
+                                           0x30E3, 0x30E5, 0x30E7, 0x2026, 0xFF1A, 0x30FB};
+  return std::find(std::begin(kClosers), std::end(kClosers), cp) != std::end(kClosers) || cp == '.' || cp == ',' ||
+         cp == '!' || cp == '?' || cp == ':' || cp == ';' || cp == ')';
+}
+
+// Break units: a Latin word with its trailing spaces, or one wide character
+// with any closing punctuation after it.
+std::vector<std::string> units(const std::string& para) {
+  std::vector<std::string> out;
+  std::string cur;
+  bool curSpaceTail = false;
+  for (std::size_t i = 0; i < para.size();) {
+    const int n = seqLen(static_cast<unsigned char>(para[i]));
+    const std::string ch = para.substr(i, n);
+    const std::uint32_t cp = decode(para, i);
+    i += n;
+    if (cp == ' ') {
+      cur += ch;
+      curSpaceTail = true;
+      continue;
+    }
+    if (isWide(cp)) {
+      if (noBreakBefore(cp) && !cur.empty()) {
+        cur += ch;
+        continue;
+      }
+      if (!cur.empty()) out.push_back(cur);
+      cur = ch;
+      curSpaceTail = true;  // a wide character may be broken after
+      continue;
+    }
+    if (curSpaceTail && !cur.empty() && !noBreakBefore(cp)) {
+      out.push_back(cur);
+      cur.clear();
+    }
+    curSpaceTail = false;
+    cur += ch;
+  }
+  if (!cur.empty()) out.push_back(cur);
+  return out;
+}
+
+std::string rtrim(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+int textWidth(TTF_Font* f, const std::string& s) {
+  int w = 0, h = 0;
+  if (s.empty() || TTF_SizeUTF8(f, s.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
+}  // namespace
+
+std::size_t TextCache::Hash::operator()(const Request& r) const {
+  return std::hash<std::string>()(r.text) ^ (static_cast<std::size_t>(r.px) << 1) ^ (static_cast<std::size_t>(r.w) << 12) ^
+         (static_cast<std::size_t>(r.h) << 24) ^ (static_cast<std::size_t>(r.align) << 40) ^
+         (static_cast<std::size_t>(r.bold) << 44) ^ (static_cast<std::size_t>(r.wrap) << 45);
+}
+
+TextCache::TextCache(std::size_t budgetBytes) : budget_(budgetBytes) {
+  ttf_ = TTF_Init() == 0;
+  if (!ttf_) {
+    LogInfo("text cannot be drawn: {}", TTF_GetError());
+    return;
+  }
+  if (!findFont(false, regular_, regularIndex_)) {
+    LogInfo("text cannot be drawn: no font with Japanese glyphs found (install fonts-noto-cjk)");
+    regular_.clear();
+    return;
+  }
+  if (!findFont(true, boldFile_, boldIndex_) || boldFile_ == regular_) boldFile_.clear();
+}
+
+TextCache::~TextCache() {
+  entries_.clear();
+  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+  if (ttf_) TTF_Quit();
+}
+
+TTF_Font* TextCache::font(int px, bool bold) {
+  px = std::clamp(px, 4, 512);
+  const bool own = bold && !boldFile_.empty();
+  auto key = std::make_pair(px, bold);
+  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+  if (fonts_.size() >= 24) {  // a few sizes are in use at a time
+    TTF_CloseFont(fonts_.begin()->second);
+    fonts_.erase(fonts_.begin());
+  }
+  TTF_Font* f = TTF_OpenFontIndex((own ? boldFile_ : regular_).c_str(), px, own ? boldIndex_ : regularIndex_);
+  if (!f) {
+    LogInfo("font {} cannot be opened: {}", regular_, TTF_GetError());
+    return nullptr;
+  }
+  if (bold && !own) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
+  fonts_[key] = f;
+  return f;
+}
+
+std::vector<std::string> TextCache::Layout(const Request& r) {
+  std::vector<std::string> lines;
+  TTF_Font* f = HasFont() ? font(r.px, r.bold) : nullptr;
+  std::size_t start = 0;
+  while (start <= r.text.size()) {
+    std::size_t end = r.text.find('\n', start);
+    if (end == std::string::npos) end = r.text.size();
+    std::string para = r.text.substr(start, end - start);
+    if (!para.empty() && para.back() == '\r') para.pop_back();
+    if (!r.wrap || !f) {
+      lines.push_back(para);
+    } else {
+      std::string line;
+      for (auto& u : units(para)) {
+        if (!line.empty() && textWidth(f, rtrim(line + u)) > r.w) {
+          lines.push_back(rtrim(line));
+          line = u;
+        } else {
+          line += u;
+        }
+      }
+      lines.push_back(rtrim(line));
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+TextCache::Block TextCache::render(const Request& r) {
+  Block out;
+  TTF_Font* f = font(r.px, r.bold);
+  if (!f || r.w <= 0) return out;
+  const auto lines = Layout(r);
+  const int skip = TTF_FontLineSkip(f);
+  const int blockH = static_cast<int>(lines.size()) * skip;
+  auto b = std::make_shared<Bitmap>();
+  b->w = r.w;
+  b->h = std::max(r.h, blockH);
+  b->px.assign(static_cast<std::size_t>(b->w) * b->h, 0);
+  const int col = static_cast<int>(r.align) % 3, row = static_cast<int>(r.align) / 3;
+  // Where the lines start inside the bitmap, and where the bitmap sits.
+  int y = 0;
+  if (blockH < r.h) y = row == 0 ? 0 : row == 1 ? (r.h - blockH) / 2 : r.h - blockH;
+  out.top = blockH <= r.h ? 0 : row == 0 ? 0 : row == 1 ? (r.h - blockH) / 2 : r.h - blockH;
+  const SDL_Color white{255, 255, 255, 255};
+  for (auto& line : lines) {
+    if (!line.empty()) {
+      if (SDL_Surface* s = TTF_RenderUTF8_Blended(f, line.c_str(), white)) {
+        SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (argb) {
+          const int x0 = col == 0 ? 0 : col == 1 ? (r.w - argb->w) / 2 : r.w - argb->w;
+          for (int sy = 0; sy < argb->h; ++sy) {
+            const int dy = y + sy;
+            if (dy < 0 || dy >= b->h) continue;
+            const auto* src = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + sy * argb->pitch);
+            for (int sx = 0; sx < argb->w; ++sx) {
+              const int dx = x0 + sx;
+              if (dx < 0 || dx >= b->w) continue;
+              const std::uint32_t a = src[sx] >> 24;
+              if (a) b->px[static_cast<std::size_t>(dy) * b->w + dx] = a * 0x01010101u;
+            }
+          }
+          if (argb != s) SDL_FreeSurface(argb);
+        }
+        SDL_FreeSurface(s);
+      }
+    }
+    y += skip;
+  }
+  out.bitmap = b;
+  return out;
+}
+
+TextCache::Block TextCache::Get(const Request& r) {
+  if (!HasFont() || r.text.empty()) return {};
+  if (auto it = entries_.find(r); it != entries_.end()) {
+    lru_.splice(lru_.begin(), lru_, it->second.lru);
+    return it->second.block;
+  }
+  Block b = render(r);
+  if (!b.bitmap) return b;
+  lru_.push_front(r);
+  bytes_ += b.bitmap->Bytes();
+  entries_[r] = Entry{b, lru_.begin()};
+  while (bytes_ > budget_ && lru_.size() > 1) {
+    auto it = entries_.find(lru_.back());
+    bytes_ -= it->second.block.bitmap->Bytes();
+    entries_.erase(it);
+    lru_.pop_back();
+  }
+  return b;
+}
+
+}  // namespace eng

@@ -1,0 +1,63 @@
+// Text blocks: laid out (alignment, wrapping, line feeds), rendered with
+// SDL2_ttf in a font found through fontconfig that has Japanese glyphs, and
+// kept as white coverage bitmaps that the drawer tints with the text colour.
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/renderer.h"
+#include "engine/ui.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+class TextCache {
+ public:
+  struct Request {
+    std::string text;
+    int px = 32;  // font size in target pixels
+    bool bold = false;
+    TextAlign align = TextAlign::MiddleCenter;
+    bool wrap = true;
+    int w = 0, h = 0;  // the element rectangle in target pixels
+    friend bool operator==(const Request&, const Request&) = default;
+  };
+  struct Block {
+    std::shared_ptr<const Bitmap> bitmap;  // w wide, at least h high
+    int top = 0;  // bitmap row 0 relative to the rectangle's top (negative: overflow above)
+  };
+
+  explicit TextCache(std::size_t budgetBytes = 16u << 20);
+  ~TextCache();
+  bool HasFont() const { return !regular_.empty(); }
+  Block Get(const Request& r);
+  // Lines of r.text as laid out for its width (tests).
+  std::vector<std::string> Layout(const Request& r);
+
+ private:
+  struct Hash {
+    std::size_t operator()(const Request& r) const;
+  };
+  struct Entry {
+    Block block;
+    std::list<Request>::iterator lru;
+  };
+  TTF_Font* font(int px, bool bold);
+  Block render(const Request& r);
+
+  std::string regular_, boldFile_;
+  int regularIndex_ = 0, boldIndex_ = 0;
+  bool ttf_ = false;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::size_t budget_, bytes_ = 0;
+  std::list<Request> lru_;
+  std::unordered_map<Request, Entry, Hash> entries_;
+};
+
+}  // namespace eng

@@ -1,0 +1,208 @@
+// The desktop window: the software renderer draws the 720 x 1280 canvas at
+// the largest size that fits the window's drawable pixels (so it is sharp on
+// HiDPI screens), and an SDL texture presents it letterboxed. Mouse and
+// touch are one pointer (SDL turns touches into mouse events); Escape and
+// the phone's back key are the back key; F11 toggles full screen.
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "engine/app.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/renderer.h"
+#include "engine/script.h"
+#include "engine/sequence.h"
+#include "engine/ui.h"
+
+namespace eng {
+
+namespace {
+
+class Window {
+ public:
+  Window(Engine& engine, const AppOptions& o) : engine_(engine), options_(o), drawer_(engine.AssetRoot()) {}
+  ~Window() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  std::string Open() {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+    // Portrait, as tall as 90 % of the usable screen allows.
+    int h = 1280;
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)
+      h = std::min(h, static_cast<int>(usable.h * 0.9));
+    h = std::max(h, 320);
+    const int w = h * 720 / 1280;
+    window_ = SDL_CreateWindow("Escape Collection", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window_) return SDL_GetError();
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return SDL_GetError();
+    relayout();
+    last_ = SDL_GetPerformanceCounter();
+    return {};
+  }
+
+  // One frame: events, one engine step, draw, present, wait for the next
+  // 1/60 s. During a script the player's pointer is ignored.
+  void Frame(bool script) {
+    pumpEvents(!script);
+    if (engine_.QuitRequested()) return;
+    engine_.Step();
+    Present();
+    pace();
+  }
+
+  void Present() {
+    drawer_.Draw(*canvas_, engine_);
+    SDL_UpdateTexture(texture_, nullptr, canvas_->Surface()->pixels, canvas_->Surface()->pitch);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &viewport_);
+    SDL_RenderPresent(renderer_);
+    ++drawn_;
+    if (layoutDue_) printLayout();
+    if (options_.frames >= 0 && drawn_ >= options_.frames) engine_.Quit(engine_.ExitCode());
+  }
+
+  FrameDrawer& Drawer() { return drawer_; }
+
+ private:
+  void relayout() {
+    int dw = 0, dh = 0, ww = 0, wh = 0;
+    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    SDL_GetWindowSize(window_, &ww, &wh);
+    pointScale_ = ww > 0 ? static_cast<float>(dw) / ww : 1.0f;
+    const float s = std::min(dw / kCanvasWidth, dh / kCanvasHeight);
+    const int vw = std::max(1, static_cast<int>(std::lround(kCanvasWidth * s)));
+    const int vh = std::max(1, static_cast<int>(std::lround(kCanvasHeight * s)));
+    viewport_ = {(dw - vw) / 2, (dh - vh) / 2, vw, vh};
+    if (!canvas_ || canvas_->Width() != vw || canvas_->Height() != vh) {
+      canvas_ = std::make_unique<SoftwareRenderer>(vw, vh);
+      if (texture_) SDL_DestroyTexture(texture_);
+      texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, vw, vh);
+    }
+    layoutDue_ = true;
+  }
+
+  Vec2 toCanvas(int x, int y) const {
+    const float px = x * pointScale_ - viewport_.x, py = y * pointScale_ - viewport_.y;
+    return PixelToCanvas({px, py}, viewport_.w, viewport_.h);
+  }
+
+  Vec2 toWindow(Vec2 canvas) const {
+    const Vec2 p = CanvasToPixel(canvas, viewport_.w, viewport_.h);
+    return {(p.x + viewport_.x) / pointScale_, (p.y + viewport_.y) / pointScale_};
+  }
+
+  void printLayout() {
+    layoutDue_ = false;
+    for (auto& path : options_.printLayout) {
+      Node* n = engine_.FindPath(path);
+      if (!n || !n->ActiveInHierarchy()) {
+        std::printf("layout %s hidden\n", path.c_str());
+        continue;
+      }
+      const Vec2 w = toWindow(ElementCentre(*n));
+      std::printf("layout %s %d %d\n", path.c_str(), static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y)));
+    }
+    std::fflush(stdout);
+  }
+
+  void pumpEvents(bool pointer) {
+    Input& in = engine_.GetInput();
+    for (SDL_Event e; SDL_PollEvent(&e);) {
+      switch (e.type) {
+        case SDL_QUIT:
+          engine_.Quit(engine_.ExitCode());
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) relayout();
+          break;
+        case SDL_KEYDOWN:
+          if (e.key.repeat) break;
+          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+            in.PressBack();
+          } else if (e.key.keysym.sym == SDLK_F11) {
+            const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+          }
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (pointer && e.button.button == SDL_BUTTON_LEFT)
+            in.Post({PointerEvent::Kind::Down, toCanvas(e.button.x, e.button.y)});
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (pointer && e.button.button == SDL_BUTTON_LEFT)
+            in.Post({PointerEvent::Kind::Up, toCanvas(e.button.x, e.button.y)});
+          break;
+        case SDL_MOUSEMOTION:
+          if (pointer && (e.motion.state & SDL_BUTTON_LMASK))
+            in.Post({PointerEvent::Kind::Move, toCanvas(e.motion.x, e.motion.y)});
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  void pace() {
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 period = freq / kStepsPerSecond;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 due = last_ + period;
+    if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / freq));
+    // A slow frame does not make the next ones hurry.
+    last_ = std::max(due, SDL_GetPerformanceCounter() - period);
+  }
+
+  Engine& engine_;
+  const AppOptions& options_;
+  FrameDrawer drawer_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  std::unique_ptr<SoftwareRenderer> canvas_;
+  SDL_Rect viewport_{0, 0, 1, 1};
+  float pointScale_ = 1;
+  bool layoutDue_ = true;
+  long drawn_ = 0;
+  Uint64 last_ = 0;
+};
+
+}  // namespace
+
+int RunWindowed(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
+  Window window(engine, o);
+  if (std::string error = window.Open(); !error.empty()) {
+    std::fprintf(stderr,
+                 "escape: cannot open a window (%s).\n"
+                 "Run with --headless to play without a window, e.g. escape --headless --script FILE\n",
+                 error.c_str());
+    return 2;
+  }
+  if (!o.screenshotDir.empty())
+    runner.screenshot = [&](const std::string& path) { return SaveScreenshot(engine, window.Drawer(), path); };
+  // The scene loaded at start-up is on screen before the first step.
+  window.Present();
+  if (!o.script.empty()) {
+    runner.stepFrame = [&] { window.Frame(true); };
+    const int failures = runner.RunFile(o.script);
+    return failures ? 1 : engine.ExitCode();
+  }
+  while (!engine.QuitRequested()) window.Frame(false);
+  return engine.ExitCode();
+}
+
+}  // namespace eng

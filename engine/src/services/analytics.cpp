@@ -1,0 +1,78 @@
+#include "engine/analytics.h"
+
+#include <fstream>
+#include <mutex>
+
+#include "engine/engine.h"
+#include "engine/executor.h"
+#include "engine/log.h"
+#include "engine/save_store.h"
+#include "engine/settings.h"
+
+namespace eng::analytics {
+
+namespace {
+std::mutex g_mutex;
+std::filesystem::path g_file;           // guarded by g_mutex
+MainThreadExecutor* g_main = nullptr;   // guarded by g_mutex
+}  // namespace
+
+const char* StatusName(DependencyStatus s) {
+  switch (s) {
+    case DependencyStatus::Available: return "Available";
+    case DependencyStatus::UnavailableDisabled: return "UnavailableDisabled";
+    case DependencyStatus::UnavailableInvalid: return "UnavailableInvalid";
+    case DependencyStatus::UnavailableMissing: return "UnavailableMissing";
+    case DependencyStatus::UnavailablePermission: return "UnavailablePermission";
+    case DependencyStatus::UnavailableUpdaterequired: return "UnavailableUpdaterequired";
+    case DependencyStatus::UnavailableUpdating: return "UnavailableUpdating";
+    case DependencyStatus::UnavailableOther: return "UnavailableOther";
+  }
+  return "UnavailableOther";
+}
+
+void Analytics::Bind() {
+  Engine& e = Engine::Get();
+  std::lock_guard lock(g_mutex);
+  g_file = e.Saves().Dir() / "analytics.log";
+  g_main = &e.MainThread();
+}
+
+std::filesystem::path Analytics::EventFile() {
+  Bind();
+  std::lock_guard lock(g_mutex);
+  return g_file;
+}
+
+void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation) {
+  Bind();
+  // Settings are main-thread state: read here, not on the worker.
+  const std::string want = Engine::Get().GetSettings().Get("analytics.status", "Available");
+  DependencyStatus status = DependencyStatus::UnavailableOther;
+  for (int i = 0; i <= static_cast<int>(DependencyStatus::UnavailableOther); ++i)
+    if (want == StatusName(static_cast<DependencyStatus>(i))) status = static_cast<DependencyStatus>(i);
+  Engine::Get().Background().Post([continuation = std::move(continuation), status] {
+    if (continuation) continuation(status);
+  });
+}
+
+void Analytics::LogEvent(const std::string& name) {
+  std::lock_guard lock(g_mutex);
+  if (g_file.empty()) return;
+  std::ofstream out(g_file, std::ios::app);
+  out << name << '\n';
+}
+
+void Analytics::LogFromAnyThread(const std::string& message, bool error) {
+  std::lock_guard lock(g_mutex);
+  if (!g_main) return;
+  // The log is main-thread state; the executor is the one thread-safe door.
+  g_main->Post([message, error] {
+    if (error)
+      Log::Error(message);
+    else
+      Log::Info(message);
+  });
+}
+
+}  // namespace eng::analytics

@@ -1,0 +1,80 @@
+// All progress of a stage: inventory slots, item states, flag cells, and the
+// transient puzzle-input reset bits. Every change is written at once, one
+// whole list per key.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+#include "game/core/enums.h"
+#include "game/core/scene_singleton.h"
+
+namespace game {
+
+class OriginalManager;
+
+class DataManager : public SceneSingleton<DataManager> {
+ public:
+  static constexpr int BELONGING_NUM = 6;  // ItemManager::MAX_ITEM_NUM
+  static constexpr int ITEM_NUM = static_cast<int>(ItemTypes::MAX);
+  static constexpr int FLAG_NUM = static_cast<int>(LogicFlags::Max);
+
+  void OnCreate() override;
+
+  void Load();
+  void Save();
+  void ResetData();
+
+  void SaveBelongingItem(int index, ItemTypes type);
+  void SaveItemStatus(ItemTypes type, ItemStatus status);
+  void SaveFlagStatus(LogicFlags flagType, LogicStatus status);
+  // A flag cell is a plain integer (sort plates keep an item number in it).
+  void SaveFlagStatus(LogicFlags flagType, int value) { SaveFlagStatus(flagType, static_cast<LogicStatus>(value)); }
+
+  ItemTypes GetBelongingItem(int index) const;
+  LogicStatus GetFlagStatus(LogicFlags flagType) const;
+  bool IsClearFlag(LogicFlags flagType) const;
+  bool GotItem(ItemTypes type) const;
+  bool BelongItem(ItemTypes type) const;
+  bool UsedItem(ItemTypes type) const;
+  // Public read of an item's state (tests, scripts, hint selectors).
+  ItemStatus GetItemStatus(ItemTypes type) const { return getItemStatus(type); }
+
+  void SaveSoundSetting(bool isSoundOff);
+  bool LoadSoundSetting() const;
+  void SaveGameStarted(bool isStarted);
+  bool LoadGameStarted() const;
+
+  void ResetInput();
+  void SaveInput(LogicFlags flagType);
+  bool NeedReset(LogicFlags flagType) const;
+
+  OriginalManager* GetOriginalManager() const;
+  const std::string& FilePath() const { return filePath; }
+
+  template <class D>
+  static void describe(D& d) {
+    d.template base<SceneSingleton<DataManager>>();
+  }
+
+ private:
+  static constexpr const char* SAVE_KEY_DATA_CREATED = "is_data_created";
+  static constexpr const char* SAVE_KEY_ITEM_BELONGING = "item_belonging";
+  static constexpr const char* SAVE_KEY_ITEM_STATUS = "item_status";
+  static constexpr const char* SAVE_KEY_FLAG_STATUS = "flag_status";
+  static constexpr const char* SAVE_KEY_SOUND_SETTINGS = "sound_setting";
+  static constexpr const char* SAVE_KEY_GAME_STARTED = "is_game_started";
+
+  ItemStatus getItemStatus(ItemTypes type) const;
+  bool canSave() const;
+
+  std::vector<ItemTypes> belongingItems;
+  std::vector<ItemStatus> itemStatus;
+  std::vector<LogicStatus> flagStatus;
+  std::vector<bool> resetList;
+  eng::Handle<OriginalManager> originalManager;
+  std::string filePath;
+};
+
+}  // namespace game

@@ -1,0 +1,67 @@
+// Typed values under string keys in named files of the engine's save store.
+// Every Save is durable before it returns.
+#pragma once
+
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/save_store.h"
+
+namespace game {
+
+// The file shared by every stage: stage title -> cleared.
+inline constexpr const char* COLLECTION_FILE = "Collection";
+
+class SaveStoreManager {
+ public:
+  SaveStoreManager() = delete;
+
+  template <class T>
+  static T Load(const std::string& key, const std::string& filePath, T defaultValue) {
+    if (!usable(filePath)) return defaultValue;
+    eng::SaveStore& store = eng::Engine::Get().Saves();
+    if constexpr (std::is_same_v<T, bool>) {
+      return store.GetBool(filePath, key, defaultValue);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return store.GetString(filePath, key, std::move(defaultValue));
+    } else {
+      using E = typename T::value_type;
+      static_assert(std::is_enum_v<E> || std::is_same_v<E, int>, "lists of enumerations or ints");
+      if (!store.Has(filePath, key)) return defaultValue;
+      std::vector<int> raw = store.GetInts(filePath, key, {});
+      T out;
+      out.reserve(raw.size());
+      for (int v : raw) out.push_back(static_cast<E>(v));
+      return out;
+    }
+  }
+
+  template <class T>
+  static void Save(const std::string& key, const T& param, const std::string& filePath) {
+    if (!usable(filePath)) return;
+    eng::SaveStore& store = eng::Engine::Get().Saves();
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+      store.Set(filePath, key, param);
+    } else {
+      std::vector<int> raw;
+      raw.reserve(param.size());
+      for (auto v : param) raw.push_back(static_cast<int>(v));
+      store.Set(filePath, key, std::move(raw));
+    }
+  }
+  static void Save(const std::string& key, const char* param, const std::string& filePath) {
+    Save(key, std::string(param), filePath);
+  }
+
+  static bool KeyExists(const std::string& key, const std::string& filePath);
+
+ private:
+  // A file name that the store refuses (empty or not a plain name) is a
+  // content error: logged, and the call does nothing.
+  static bool usable(const std::string& filePath);
+};
+
+}  // namespace game

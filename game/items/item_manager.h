@@ -1,0 +1,56 @@
+// The six inventory slots, the item pictures, and the slot tap cycle.
+#pragma once
+
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/reflect.h"
+#include "game/core/enums.h"
+#include "game/core/scene_singleton.h"
+#include "game/items/item_button.h"
+
+namespace game {
+
+class ItemManager : public SceneSingleton<ItemManager> {
+ public:
+  static constexpr int MAX_ITEM_NUM = 6;
+
+  std::vector<eng::Handle<ItemButton>> itemButtons;
+  std::vector<eng::Sprite> itemImages;
+
+  void OnCreate() override;
+
+  eng::Sprite GetItemImage(ItemTypes type) const;
+  void SelectItem(ItemButton* selectedButton);
+  void ResetItemButtons();
+  void ResetItemStatus();
+  void AddItem(ItemTypes type);
+  void RemoveItem(ItemTypes type);
+  // One item turns into another (close-up transformations) so that an
+  // interruption between two saves never loses both: the new item goes into
+  // an earlier free slot first, or takes the old item's slot in one write.
+  // Ends like RemoveItem(oldType) then AddItem(newType).
+  void ChangeItem(ItemTypes oldType, ItemTypes newType);
+  ItemTypes GetSelectedItem() const;
+  bool HaveItem(ItemTypes type) const;
+  // Whether a slot is free for one more item.
+  bool HasFreeSlot() const { return getNextItemIndex() >= 0; }
+
+  template <class D>
+  static void describe(D& d) {
+    d.template base<SceneSingleton<ItemManager>>();
+    d.field("itemButtons", &ItemManager::itemButtons);
+    d.field("itemImages", &ItemManager::itemImages);
+  }
+
+ private:
+  friend class BaseRoomManager;
+  int getNextItemIndex() const;
+  int getItemIndex(ItemTypes itemType) const;
+  ItemButton* slot(int index) const;
+  // Writes slot index := newType in one save, then newType Belonging, then
+  // oldType Used: old leaves and new arrives at the same instant.
+  void replaceInSlot(int index, ItemTypes oldType, ItemTypes newType);
+};
+
+}  // namespace game

@@ -1,0 +1,5 @@
+#include "game/rooms/room.h"
+
+namespace game {
+ESCAPE_COMPONENT(Room);
+}  // namespace game

@@ -1,0 +1,189 @@
+#include "game/ui/text_manager.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+#include "engine/engine.h"
+#include "engine/platform.h"
+#include "engine/scene_manager.h"
+#include "engine/text_resources.h"
+#include "game/core/original_manager.h"
+#include "game/core/save_store_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/ui/screen_fader.h"
+#include "game/ui/title_manager.h"
+
+namespace game {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// A signed 32-bit decimal with optional surrounding white space and sign.
+bool parseId(const std::string& field, int& out) {
+  std::size_t b = 0, e = field.size();
+  while (b < e && isSpace(field[b])) ++b;
+  while (e > b && isSpace(field[e - 1])) --e;
+  if (b == e) return false;
+  std::size_t i = b;
+  bool negative = false;
+  if (field[i] == '+' || field[i] == '-') negative = field[i++] == '-';
+  if (i == e) return false;
+  long long v = 0;
+  for (; i < e; ++i) {
+    if (field[i] < '0' || field[i] > '9') return false;
+    v = v * 10 + (field[i] - '0');
+    if (v > static_cast<long long>(std::numeric_limits<int>::max()) + 1) return false;
+  }
+  if (negative) v = -v;
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+std::string unescape(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      out += '\n';
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool TextManager::IsPlainLanguageName(const std::string& language) {
+  if (language.empty() || language.find("..") != std::string::npos) return false;
+  for (unsigned char c : language)
+    if (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) return false;
+  return true;
+}
+
+void TextManager::Init(const std::string& strLanguage) {
+  SetLangDict(GetTextAsset(strLanguage, false), dict);
+  SetLangDict(GetTextAsset(strLanguage, true), commonDict);
+}
+
+std::string TextManager::GetTextAsset(const std::string& strLanguage, bool isCommon) {
+  const std::string& dir = isCommon ? commonLangDir : langDir;
+  eng::TextResources& texts = eng::Engine::Get().Texts();
+  // A name that is not plain never reaches a path: it counts as a language
+  // without tables.
+  std::optional<std::string> text;
+  if (IsPlainLanguageName(strLanguage)) text = texts.Read(dir + strLanguage);
+  if (!text) text = texts.Read(dir + "English");
+  if (!text) throw TextTableError("The langage file is not found.");
+  return *text;
+}
+
+void TextManager::SetLangDict(const std::string& csv, std::map<int, std::string>& langDict) {
+  langDict.clear();
+  std::size_t pos = 0;
+  int lineNo = 0;
+  while (pos < csv.size()) {
+    std::size_t end = csv.find_first_of("\r\n", pos);
+    std::string line = csv.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    if (end == std::string::npos)
+      pos = csv.size();
+    else
+      pos = end + ((csv[end] == '\r' && end + 1 < csv.size() && csv[end + 1] == '\n') ? 2 : 1);
+    ++lineNo;
+
+    std::size_t tab = line.find('\t');
+    const std::string idField = line.substr(0, tab);
+    int id = 0;
+    if (!parseId(idField, id)) throw TextTableError(idField + " is not integer.");
+    if (tab == std::string::npos)
+      throw TextTableError("line " + std::to_string(lineNo) + " (id " + std::to_string(id) + ") has no text field.");
+    std::size_t tab2 = line.find('\t', tab + 1);
+    const std::string text = line.substr(tab + 1, tab2 == std::string::npos ? std::string::npos : tab2 - tab - 1);
+    if (langDict.count(id))
+      throw TextTableError("line " + std::to_string(lineNo) + ": id " + std::to_string(id) + " is already in the table.");
+    langDict.emplace(id, unescape(text));
+  }
+}
+
+std::string TextManager::Get(int key) {
+  if (auto it = commonDict.find(key); it != commonDict.end()) return it->second;
+  if (auto it = dict.find(key); it != dict.end()) return it->second;
+  return {};
+}
+
+// --- EscapeTextManager --------------------------------------------------------
+
+EscapeTextManager* FindTextManager() {
+  eng::Node* n = eng::Engine::Get().FindWithTag("TextManager");
+  return n ? n->GetComponent<EscapeTextManager>() : nullptr;
+}
+
+void EscapeTextManager::OnCreate() {
+  originalManager.Reset(OriginalManager::Find());
+  languageDir = originalManager ? originalManager->LanguageDir() : std::string();
+  TextManager::langDir = "LocalizeText/" + languageDir + "/";
+  currentLang = LoadSelectedLanguage();
+  if (currentLang.empty())
+    currentLang = eng::Engine::Get().GetPlatform().SystemLanguage() == "Japanese" ? "Japanese" : "English";
+  SetLanguage(currentLang);
+}
+
+void EscapeTextManager::SetLanguage(const std::string& language) {
+  SaveSelectedLanguage(language);
+  TextManager::Init(language);
+}
+
+void EscapeTextManager::SaveSelectedLanguage(const std::string& lang) {
+  SaveStoreManager::Save(SAVE_KEY_LANGUAGE, lang, SAVE_KEY_LANGUAGE);
+}
+
+std::string EscapeTextManager::LoadSelectedLanguage() {
+  return SaveStoreManager::Load<std::string>(SAVE_KEY_LANGUAGE, SAVE_KEY_LANGUAGE, "");
+}
+
+// --- LocalizedText and the language buttons ---------------------------------------
+
+void LocalizedText::OnCreate() { textManager.Reset(FindTextManager()); }
+
+void LocalizedText::OnStart() {
+  if (auto* t = GetNode().GetComponent<eng::Text>()) t->text = TextManager::Get(textId);
+}
+
+void LanguageOpenButton::OnCreate() { titleManager.Reset(FindTitleManager()); }
+
+void LanguageOpenButton::OnClicked() {
+  SoundManager::Play("button");
+  if (TitleManager* t = titleManager.Get()) t->ShowLanguageDialog();
+}
+
+void LanguageCloseButton::OnClicked() {
+  SoundManager::Play("cancel");
+  if (eng::Node* n = languageDialog.Get()) n->SetActive(false);
+}
+
+void LanguageButton::OnCreate() { textManager.Reset(FindTextManager()); }
+
+void LanguageButton::OnClicked() {
+  SoundManager::Play("button");
+  if (EscapeTextManager* tm = textManager.Get()) tm->SetLanguage(language);
+  FadeOutThen([] {
+    eng::SceneManager& scenes = eng::Engine::Get().Scenes();
+    if (const int index = scenes.ActiveBuildIndex(); index >= 0)
+      scenes.Load(index);
+    else
+      scenes.ReloadActive();
+  });
+}
+
+ESCAPE_COMPONENT(EscapeTextManager);
+ESCAPE_COMPONENT(LocalizedText);
+ESCAPE_COMPONENT(HideWebGL);
+ESCAPE_COMPONENT(LanguageOpenButton);
+ESCAPE_COMPONENT(LanguageCloseButton);
+ESCAPE_COMPONENT(LanguageButton);
+
+}  // namespace game
