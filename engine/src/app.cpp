@@ -188,6 +188,7 @@ int RunHeadless(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
   // Screenshots need no window: the software renderer draws offscreen.
   std::unique_ptr<FrameDrawer> drawer;
   if (!o.screenshotDir.empty()) {
+    runner.screenshotDir = o.screenshotDir;
     drawer = std::make_unique<FrameDrawer>(engine.AssetRoot());
     runner.screenshot = [&](const std::string& path) { return SaveScreenshot(engine, *drawer, path); };
   }

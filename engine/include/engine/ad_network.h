@@ -214,7 +214,7 @@ class AdNetwork : public Component {
   bool rewardGranted_ = false;
 
   Handle<Node> banner_, interstitial_, rewarded_;
-  Handle<Node> countdown_;
+  Handle<Node> countdown_, status_;
 };
 
 }  // namespace eng::ads

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <list>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +26,15 @@ class Engine;
 struct Bitmap {
   int w = 0, h = 0;
   std::vector<std::uint32_t> px;  // premultiplied ARGB, row-major
-  std::size_t Bytes() const { return px.size() * sizeof(std::uint32_t); }
+  // Per row: the columns [x0, x1) outside which it is transparent, and
+  // whether every pixel between is opaque (then the row is copied).
+  struct Span {
+    int x0 = 0, x1 = 0;
+    bool opaque = false;
+  };
+  std::vector<Span> spans;  // empty: every row spans the width, not opaque
+  void ComputeSpans();
+  std::size_t Bytes() const { return px.size() * sizeof(std::uint32_t) + spans.size() * sizeof(Span); }
 };
 
 // A parallelogram in target pixels: source pixel (s, t) lands at
@@ -88,7 +95,7 @@ class SpriteCache {
     friend bool operator==(const Key&, const Key&) = default;
   };
 
-  SpriteCache(std::filesystem::path spritesDir, std::size_t budgetBytes = 64u << 20);
+  SpriteCache(std::filesystem::path spritesDir, std::size_t budgetBytes = 48u << 20);
   ~SpriteCache();
 
   // The bitmap at exactly w x h; null when the sprite cannot be read (logged
@@ -103,6 +110,8 @@ class SpriteCache {
   std::size_t Count() const;
   std::size_t Rasterised() const { return rasterised_; }  // misses so far
   std::size_t Budget() const { return budget_; }
+  // Threads a Prefetch may use (default 4; 1 rasterises in turn).
+  void SetRasterThreads(unsigned n) { threads_ = n ? n : 1; }
   void Clear();
 
   // Rasterises one sprite file without caching (tools, benchmarks).
@@ -123,6 +132,7 @@ class SpriteCache {
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::size_t rasterised_ = 0;
+  unsigned threads_ = 4;
   std::list<Key> lru_;  // front: most recent
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::unordered_map<std::string, Vec2> natural_;
@@ -135,7 +145,7 @@ class TextCache;
 // pressed buttons darkened, panel-group opacity multiplied down the tree.
 class FrameDrawer {
  public:
-  explicit FrameDrawer(std::filesystem::path assetRoot, std::size_t spriteBudgetBytes = 64u << 20);
+  explicit FrameDrawer(std::filesystem::path assetRoot, std::size_t spriteBudgetBytes = 48u << 20);
   ~FrameDrawer();
   void Draw(Renderer& target, Engine& engine);
   SpriteCache& Sprites() { return *sprites_; }

@@ -117,6 +117,9 @@ class StoreService {
  public:
   static StoreService& Get();
   static void Initialize(StoreListener* listener, const ConfigurationBuilder& builder);
+  // The controller of this engine's service once initialised, else null
+  // (never creates the service).
+  static StoreController* CurrentController();
 
   // Tests and scripts: the dialog on screen, and the player's answers.
   bool DialogShowing() const;

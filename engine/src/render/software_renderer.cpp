@@ -62,6 +62,19 @@ inline std::uint32_t lerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t f
 
 }  // namespace
 
+void Bitmap::ComputeSpans() {
+  spans.assign(static_cast<std::size_t>(h), {});
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* row = px.data() + static_cast<std::size_t>(y) * w;
+    int x0 = 0, x1 = w;
+    while (x0 < w && !(row[x0] >> 24)) ++x0;
+    while (x1 > x0 && !(row[x1 - 1] >> 24)) --x1;
+    bool opaque = x1 > x0;
+    for (int x = x0; x < x1 && opaque; ++x) opaque = (row[x] >> 24) == 255;
+    spans[y] = {x0, x1, opaque};
+  }
+}
+
 SoftwareRenderer::SoftwareRenderer(int width, int height) : w_(std::max(1, width)), h_(std::max(1, height)) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, w_, h_, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface_) throw std::runtime_error(std::string("cannot create a drawing surface: ") + SDL_GetError());
@@ -118,13 +131,26 @@ void SoftwareRenderer::blit(const Quad& q, int x0, int y0) {
   const int sx1 = std::min(b.w, w_ - x0), sy1 = std::min(b.h, h_ - y0);
   if (sx0 >= sx1 || sy0 >= sy1) return;
   const Tint t(q.tint);
+  const bool spans = static_cast<int>(b.spans.size()) == b.h;
   for (int sy = sy0; sy < sy1; ++sy) {
     const std::uint32_t* src = b.px.data() + static_cast<std::size_t>(sy) * b.w;
     std::uint32_t* dst = px_ + (y0 + sy) * stride_ + x0;
+    int a = sx0, e = sx1;
+    bool opaque = false;
+    if (spans) {
+      const Bitmap::Span& sp = b.spans[sy];
+      a = std::max(a, sp.x0);
+      e = std::min(e, sp.x1);
+      opaque = sp.opaque;
+    }
+    if (a >= e) continue;
     if (t.identity) {
-      for (int sx = sx0; sx < sx1; ++sx) dst[sx] = blend(dst[sx], src[sx]);
+      if (opaque)
+        std::copy(src + a, src + e, dst + a);
+      else
+        for (int sx = a; sx < e; ++sx) dst[sx] = blend(dst[sx], src[sx]);
     } else {
-      for (int sx = sx0; sx < sx1; ++sx)
+      for (int sx = a; sx < e; ++sx)
         if (src[sx] >> 24) dst[sx] = blend(dst[sx], t.apply(src[sx]));
     }
   }

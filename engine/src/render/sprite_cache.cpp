@@ -21,7 +21,9 @@ namespace eng {
 
 namespace {
 
+// s is ARGB8888 or ABGR8888 (the rasteriser's RGBA bytes).
 std::shared_ptr<Bitmap> premultiplied(SDL_Surface* s) {
+  const bool swap = s->format->format == SDL_PIXELFORMAT_ABGR8888;
   auto b = std::make_shared<Bitmap>();
   b->w = s->w;
   b->h = s->h;
@@ -30,7 +32,9 @@ std::shared_ptr<Bitmap> premultiplied(SDL_Surface* s) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
     std::uint32_t* out = b->px.data() + static_cast<std::size_t>(y) * s->w;
     for (int x = 0; x < s->w; ++x) {
-      const std::uint32_t p = row[x], a = p >> 24;
+      std::uint32_t p = row[x];
+      if (swap) p = (p & 0xFF00FF00u) | ((p >> 16) & 255) | ((p & 255) << 16);
+      const std::uint32_t a = p >> 24;
       if (a == 255) {
         out[x] = p;
       } else if (a == 0) {
@@ -48,7 +52,7 @@ std::shared_ptr<Bitmap> premultiplied(SDL_Surface* s) {
 // more is stretched.
 SDL_Surface* exactSize(SDL_Surface* s, int w, int h) {
   if (s->w == w && s->h == h) return s;
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, s->format->format);
   if (!out) return s;
   if (std::abs(s->w - w) <= 1 && std::abs(s->h - h) <= 1) {
     SDL_FillRect(out, nullptr, 0);
@@ -152,15 +156,19 @@ std::shared_ptr<Bitmap> SpriteCache::Load(const std::filesystem::path& file, int
     if (error) *error = IMG_GetError();
     return nullptr;
   }
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(raw);
-  if (!argb) {
-    if (error) *error = SDL_GetError();
-    return nullptr;
+  SDL_Surface* argb = raw;
+  if (raw->format->format != SDL_PIXELFORMAT_ARGB8888 && raw->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!argb) {
+      if (error) *error = SDL_GetError();
+      return nullptr;
+    }
   }
   argb = exactSize(argb, w, h);
   auto b = premultiplied(argb);
   SDL_FreeSurface(argb);
+  b->ComputeSpans();
   return b;
 }
 
@@ -212,7 +220,7 @@ void SpriteCache::Prefetch(const std::vector<Key>& keys) {
     for (std::size_t i; (i = next.fetch_add(1)) < todo.size();) out[i] = Load(files[i], todo[i].w, todo[i].h, &errors[i]);
   };
   const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t n = std::min<std::size_t>({todo.size(), hw, 4});
+  const std::size_t n = std::min<std::size_t>({todo.size(), hw, threads_});
   std::vector<std::thread> threads;
   for (std::size_t i = 1; i < n; ++i) threads.emplace_back(work);
   work();

@@ -230,6 +230,7 @@ TextCache::Block TextCache::render(const Request& r) {
     }
     y += skip;
   }
+  b->ComputeSpans();
   out.bitmap = b;
   return out;
 }

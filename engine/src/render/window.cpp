@@ -192,8 +192,10 @@ int RunWindowed(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
                  error.c_str());
     return 2;
   }
-  if (!o.screenshotDir.empty())
+  if (!o.screenshotDir.empty()) {
+    runner.screenshotDir = o.screenshotDir;
     runner.screenshot = [&](const std::string& path) { return SaveScreenshot(engine, window.Drawer(), path); };
+  }
   // The scene loaded at start-up is on screen before the first step.
   window.Present();
   if (!o.script.empty()) {

@@ -59,7 +59,7 @@ void AdNetwork::build() {
   Node& self = GetNode();
   // Banner strip at the bottom of the canvas (shared height 100).
   Image* strip = services::AddImage(self, "Banner", {0, -590}, {720, 100}, "ui/ad_banner", {1, 1, 1, 1}, true);
-  services::AddText(strip->GetNode(), "Label", {0, 0}, {680, 90}, "House ad: more escape games", 28,
+  services::AddText(strip->GetNode(), "Label", {63, 0}, {340, 90}, "More escape games", 28,
                     {0.96f, 0.93f, 0.84f, 1});
   strip->GetNode().SetActive(false);
   banner_.Reset(&strip->GetNode());
@@ -68,18 +68,20 @@ void AdNetwork::build() {
   // tap so nothing below reacts while it is up.
   Image* inter = services::AddImage(self, "Interstitial", {0, 0}, {720, 1280}, "ui/ad_interstitial", {1, 1, 1, 1}, true);
   Node& in = inter->GetNode();
-  services::AddText(in, "Title", {0, 380}, {640, 120}, "Advertisement", 48, {0.96f, 0.93f, 0.84f, 1});
-  services::AddText(in, "Body", {0, 0}, {600, 200}, "Try our other escape games!", 36, {0.96f, 0.93f, 0.84f, 1});
+  services::AddText(in, "Title", {0, 435}, {600, 170}, "Advertisement", 48, {0.96f, 0.93f, 0.84f, 1});
+  services::AddText(in, "Body", {0, -416}, {400, 100}, "More escape games", 32);
   services::AddButton(in, "Close", {300, 580}, {88, 88}, "ui/button_close", "", [this] { CloseInterstitial(); });
   in.SetActive(false);
   interstitial_.Reset(&in);
 
   Image* video = services::AddImage(self, "Rewarded", {0, 0}, {720, 1280}, "ui/ad_video_frame", {1, 1, 1, 1}, true);
   Node& vn = video->GetNode();
-  services::AddImage(vn, "Icon", {0, 120}, {192, 192}, "ui/video_icon");
-  services::AddText(vn, "Title", {0, 380}, {560, 100}, "Video advertisement", 44, {0.96f, 0.93f, 0.84f, 1});
-  Text* count = services::AddText(vn, "Countdown", {0, -120}, {560, 100}, "", 40, {0.96f, 0.93f, 0.84f, 1});
+  services::AddText(vn, "Title", {0, 420}, {560, 100}, "Video advertisement", 44, {0.96f, 0.93f, 0.84f, 1});
+  // The seconds left, in the frame's dark disc.
+  Text* count = services::AddText(vn, "Countdown", {0, 40}, {240, 160}, "", 96, {0.9f, 0.69f, 0.31f, 1});
   countdown_.Reset(&count->GetNode());
+  Text* status = services::AddText(vn, "Status", {0, -330}, {560, 100}, "", 30, {0.96f, 0.93f, 0.84f, 1});
+  status_.Reset(&status->GetNode());
   services::AddButton(vn, "Close", {260, 580}, {88, 88}, "ui/button_close", "", [this] { CloseRewarded(); });
   vn.SetActive(false);
   rewarded_.Reset(&vn);
@@ -163,13 +165,14 @@ void AdNetwork::OnFrame(float dt) {
     Text* t = countdown_ ? countdown_->GetComponent<Text>() : nullptr;
     if (videoRemaining_ <= 1e-6f) {
       rewardGranted_ = true;
-      if (t) t->text = "Reward earned. You may close the video.";
+      if (t) t->text = "0";
+      if (Text* st = status_ ? status_->GetComponent<Text>() : nullptr) st->text = "Reward earned. You may close the video.";
       Handle<RewardedAd> h(r);
       RunOnMainThread([h] {
         if (RewardedAd* a = h.Get()) a->OnUserEarnedReward.Invoke(a, Reward{});
       });
     } else if (t) {
-      t->text = fmt::format("Reward in {} s", static_cast<int>(std::ceil(videoRemaining_ - 1e-4f)));
+      t->text = fmt::format("{}", static_cast<int>(std::ceil(videoRemaining_ - 1e-4f)));
     }
   }
 }
@@ -207,7 +210,8 @@ void AdNetwork::showRewarded(RewardedAd& ad) {
   rewardGranted_ = false;
   videoRemaining_ = services::SettingSeconds("ads.video_length", "ads.video_length", 5.0f);
   if (Text* t = countdown_ ? countdown_->GetComponent<Text>() : nullptr)
-    t->text = fmt::format("Reward in {} s", static_cast<int>(std::ceil(videoRemaining_)));
+    t->text = fmt::format("{}", static_cast<int>(std::ceil(videoRemaining_)));
+  if (Text* st = status_ ? status_->GetComponent<Text>() : nullptr) st->text = "Watch to the end to earn the reward";
   if (Node* n = rewarded_.Get()) n->SetActive(true);
   Handle<RewardedAd> h(&ad);
   RunOnMainThread([h] {

@@ -92,6 +92,11 @@ StoreService& StoreService::Get() {
   return *host->service;
 }
 
+StoreController* StoreService::CurrentController() {
+  StoreHost* h = g_host.Get();
+  return h && h->service->impl_->initialized ? &h->service->impl_->controller : nullptr;
+}
+
 void StoreService::Initialize(StoreListener* listener, const ConfigurationBuilder& builder) {
   StoreService& s = Get();
   Impl& m = *s.impl_;

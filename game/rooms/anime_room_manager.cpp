@@ -1,0 +1,40 @@
+#include "game/rooms/anime_room_manager.h"
+
+#include "game/core/sound_manager.h"
+
+namespace game {
+
+std::string AnimeRoomManager::ValidateEndlessFrames(const AnimeParameterList& frames,
+                                                    const std::string& fieldName) {
+  if (frames.Empty())
+    return fieldName + " needs at least one frame: an endless animation without frames would never wait";
+  return {};
+}
+
+std::string AnimeRoomManager::Validate() const {
+  if (std::string error = ValidateEndlessFrames(animeList, "animeList"); !error.empty()) return error;
+  return BaseRoomManager::Validate();
+}
+
+void AnimeRoomManager::OnActivate() {
+  SetRoomSprite(defaultSprite);
+  endless_ = StartSequence(animeEndless());
+}
+
+void AnimeRoomManager::OnDeactivate() { StopSequence(endless_); }
+
+eng::Sequence AnimeRoomManager::animeEndless() {
+  // Frames added at run time to an empty list still never spin the loop.
+  if (animeList.Empty()) co_return;
+  while (true) {
+    for (const AnimeParameter& frame : animeList.Frames()) {
+      SetRoomSprite(frame.AnimeSprite);
+      if (!frame.Sound.empty()) SoundManager::Play(frame.Sound);
+      co_await eng::Wait(frame.Duration);
+    }
+  }
+}
+
+ESCAPE_COMPONENT(AnimeRoomManager);
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "game/ui/app_flow.h"
+
+#include <memory>
+
+#include "engine/consent.h"
+#include "engine/engine.h"
+#include "engine/scene_manager.h"
+#include "game/core/save_store_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/rooms/escape_game_utils.h"
+#include "game/services/ads_manager.h"
+#include "game/ui/screen_fader.h"
+
+namespace game {
+
+using eng::consent::ConsentInformation;
+using eng::consent::ConsentState;
+
+eng::Sequence EscapeGameUtils::ShowGDPRConsentDialogAndWait() {
+  eng::consent::ConsentDialog dialog;
+  dialog.AddToggleSection(GDPR_CONSENT, "Ads Personalization",
+                          "When enabled, you'll see ads that are more relevant to you. Otherwise, you will still "
+                          "receive ads, but they will no longer be tailored toward you.",
+                          true);
+  // The ads SDK's provider, the two partner networks in the order the ads
+  // manager sets their consent, then the maker's own page.
+  AdsManager& ads = AdsManager::Instance();
+  dialog.AddPrivacyPolicies({{"Ads SDK", ads.sdkPrivacyPolicyURL},
+                             {"Partner A", ads.partnerAPrivacyPolicyURL},
+                             {"Partner B", ads.partnerBPrivacyPolicyURL},
+                             {"Our games", ads.makerPrivacyPolicyURL}});
+  return dialog.ShowAndWait();
+}
+
+// --- LoadingSceneManager -----------------------------------------------------------
+
+void LoadingSceneManager::OnStart() { StartSequence(startSequence()); }
+
+eng::Sequence LoadingSceneManager::startSequence() {
+  if (ConsentInformation::RegulationApplies() &&
+      ConsentInformation::GetState(EscapeGameUtils::GDPR_CONSENT) == ConsentState::Unknown)
+    co_await EscapeGameUtils::ShowGDPRConsentDialogAndWait();
+  AdsManager::Instance().InitializeAds();
+  std::shared_ptr<eng::LoadOperation> op = eng::Engine::Get().Scenes().LoadAsync(sceneIndex);
+  co_await eng::WaitUntil{[op] { return op->isDone; }};
+}
+
+// --- Stage select ----------------------------------------------------------------------
+
+void StageSelectManager::OnStart() {
+  if (ScreenFader::Exists()) ScreenFader::Instance().FadeIn();
+}
+
+void StageSelectButton::OnStart() {
+  eng::Text* t = titleText.Get();
+  if (!t) return;
+  const bool cleared = SaveStoreManager::Load<bool>(t->text, COLLECTION_FILE, false);
+  if (eng::Image* img = clearImage.Get()) img->sprite = cleared ? checkOnSprite : checkOffSprite;
+}
+
+void StageSelectButton::OnClicked() {
+  SoundManager::Play("button");
+  if (!ScreenFader::Exists()) {
+    OnEndCallback();
+    return;
+  }
+  eng::Handle<StageSelectButton> self(this);
+  ScreenFader::Instance().FadeOut([self] {
+    if (StageSelectButton* b = self.Get()) b->OnEndCallback();
+  });
+}
+
+void StageSelectButton::OnEndCallback() { eng::Engine::Get().Scenes().Load(sceneIndex); }
+
+// --- OptionDialog ------------------------------------------------------------------------
+
+void OptionDialog::OnStart() {
+  if (eng::Node* b = adsSettingsButton.Get()) b->SetActive(ConsentInformation::RegulationApplies());
+}
+
+void OptionDialog::ClickAdsSettings() { StartSequence(adsSettingsSequence()); }
+
+eng::Sequence OptionDialog::adsSettingsSequence() {
+  co_await EscapeGameUtils::ShowGDPRConsentDialogAndWait();
+  AdsManager::Instance().RequestAllAds();
+}
+
+ESCAPE_COMPONENT(LoadingSceneManager);
+ESCAPE_COMPONENT(StageSelectManager);
+ESCAPE_COMPONENT(StageSelectButton);
+ESCAPE_COMPONENT(OptionDialog);
+
+}  // namespace game
