@@ -46,8 +46,12 @@ std::string picture(int w, int h, int shapes, unsigned seed) {
     << "\"/></linearGradient><radialGradient id=\"glow\" cx=\"50%\" cy=\"40%\" r=\"50%\"><stop offset=\"0%\" "
        "stop-color=\"#F6ECD6\" stop-opacity=\"0.6\"/><stop offset=\"100%\" stop-color=\"#F6ECD6\" stop-opacity=\"0\"/>"
        "</radialGradient></defs>\n";
-  s << "<rect width=\"" << w << "\" height=\"" << h * 2 / 3 << "\" fill=\"url(#wall)\"/>\n";
-  s << "<rect y=\"" << h * 2 / 3 << "\" width=\"" << w << "\" height=\"" << h - h * 2 / 3 << "\" fill=\"" << col() << "\"/>\n";
+  // Views are opaque; icons are shapes on transparency, blended.
+  const bool icon = w <= 200;
+  if (!icon) {
+    s << "<rect width=\"" << w << "\" height=\"" << h * 2 / 3 << "\" fill=\"url(#wall)\"/>\n";
+    s << "<rect y=\"" << h * 2 / 3 << "\" width=\"" << w << "\" height=\"" << h - h * 2 / 3 << "\" fill=\"" << col() << "\"/>\n";
+  }
   s << "<rect width=\"" << w << "\" height=\"" << h << "\" fill=\"url(#glow)\"/>\n";
   for (int i = 0; i < shapes; ++i) {
     const int x = pick(w), y = pick(h), sw = 8 + pick(std::max(9, w / 3)), sh = 8 + pick(std::max(9, h / 3));

@@ -185,6 +185,7 @@ int RunApp(const AppOptions& given) {
 }
 
 int RunHeadless(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
+  engine.Scenes().awaitBackgroundLoads = true;
   // Screenshots need no window: the software renderer draws offscreen.
   std::unique_ptr<FrameDrawer> drawer;
   if (!o.screenshotDir.empty()) {

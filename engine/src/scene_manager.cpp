@@ -132,6 +132,7 @@ void SceneManager::FinishFrame() {
     LogError("scene load failed: {}", msg);
     Engine::Get().Quit(1);
   };
+  if (awaitBackgroundLoads && !async_.empty()) Engine::Get().Background().WaitIdle();
   for (auto it = async_.begin(); it != async_.end();) {
     auto op = *it;
     if (!op->parsed.load(std::memory_order_acquire)) {

@@ -32,6 +32,7 @@ TestDriver::TestDriver(std::filesystem::path assetRoot, std::filesystem::path da
   config.seed = seed;
   config.systemLanguage = "English";
   engine_ = std::make_unique<Engine>(config);
+  engine_->Scenes().awaitBackgroundLoads = true;
   runner_ = std::make_unique<ScriptRunner>(*engine_);
 }
 

@@ -69,7 +69,14 @@ void ItemManager::ResetItemStatus() {
 }
 
 void ItemManager::AddItem(ItemTypes type) {
-  if (type == ItemTypes::None || HaveItem(type)) return;
+  if (type == ItemTypes::None) return;
+  if (HaveItem(type)) {
+    // Held without its state only when a pick-up was cut between its two
+    // saves: tapping again finishes it. Otherwise nothing changes.
+    DataManager& data = DataManager::Instance();
+    if (!data.GotItem(type)) data.SaveItemStatus(type, ItemStatus::Belonging);
+    return;
+  }
   const int index = getNextItemIndex();
   if (index < 0) {
     eng::LogInfo("ItemManager: inventory full, {} not added", ItemName(type));

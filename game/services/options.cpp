@@ -80,6 +80,17 @@ void OpenURLButton::OnClicked() {
   if (!url.empty()) OpenURL(url);
 }
 
+void ShowNodeButton::Show() {
+  SoundManager::Play("button");
+  if (eng::Node* n = target.Get()) n->SetActive(true);
+}
+
+void ShowNodeButton::Hide() {
+  SoundManager::Play("cancel");
+  if (eng::Node* n = target.Get()) n->SetActive(false);
+}
+
+ESCAPE_COMPONENT(ShowNodeButton);
 ESCAPE_COMPONENT(SoundButton);
 ESCAPE_COMPONENT(OptionsOpenButton);
 ESCAPE_COMPONENT(OptionsCloseButton);

@@ -140,3 +140,22 @@ class OpenURLButton : public eng::Component {
 };
 
 }  // namespace game
+
+namespace game {
+
+// Shows or hides a dialog node (the donate dialog of the stage select).
+class ShowNodeButton : public eng::Component {
+ public:
+  eng::Handle<eng::Node> target;
+  void Show();
+  void Hide();
+  template <class D>
+  static void describe(D& d) {
+    d.template base<eng::Component>();
+    d.field("target", &ShowNodeButton::target);
+    d.click("Show", &ShowNodeButton::Show);
+    d.click("Hide", &ShowNodeButton::Hide);
+  }
+};
+
+}  // namespace game

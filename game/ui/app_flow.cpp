@@ -42,7 +42,9 @@ eng::Sequence LoadingSceneManager::startSequence() {
     co_await EscapeGameUtils::ShowGDPRConsentDialogAndWait();
   AdsManager::Instance().InitializeAds();
   std::shared_ptr<eng::LoadOperation> op = eng::Engine::Get().Scenes().LoadAsync(sceneIndex);
-  co_await eng::WaitUntil{[op] { return op->isDone; }};
+  // A named awaiter: GCC 12 frees a temporary's captures twice.
+  eng::WaitUntil loaded{[op] { return op->isDone; }};
+  co_await loaded;
 }
 
 // --- Stage select ----------------------------------------------------------------------

@@ -15,16 +15,22 @@ void GameManager::OnCreate() {
   SceneSingleton<GameManager>::OnCreate();
 }
 
-void GameManager::show(const eng::Handle<eng::Node>& node, bool shown, const char* what) {
-  if (eng::Node* n = node.Get()) {
-    n->SetActive(shown);
-  } else if (node.WasSet()) {
-    eng::LogInfo("GameManager: {} is gone", what);
-  }
+void GameManager::missing(const char* what) {
+  if (reported_.insert(what).second) eng::LogInfo("GameManager: no {} in this scene; skipped", what);
 }
 
-void GameManager::interactable(const eng::Handle<eng::PanelGroup>& group, bool on) {
-  if (eng::PanelGroup* g = group.Get()) g->interactable = on;
+void GameManager::show(const eng::Handle<eng::Node>& node, bool shown, const char* what) {
+  if (eng::Node* n = node.Get())
+    n->SetActive(shown);
+  else
+    missing(what);
+}
+
+void GameManager::interactable(const eng::Handle<eng::PanelGroup>& group, bool on, const char* what) {
+  if (eng::PanelGroup* g = group.Get())
+    g->interactable = on;
+  else
+    missing(what);
 }
 
 ItemDialog* GameManager::GetItemDialog() const {
@@ -64,29 +70,32 @@ void GameManager::HideGame() {
 void GameManager::ShowUI() {
   show(commonUI, true, "commonUI");
   show(itemUI, true, "itemUI");
-  interactable(gameCanvasGroup, true);
-  interactable(itemDialogCanvasGroup, true);
+  interactable(gameCanvasGroup, true, "gameCanvasGroup");
+  interactable(itemDialogCanvasGroup, true, "itemDialogCanvasGroup");
 }
 
 void GameManager::HideUI() {
   show(commonUI, false, "commonUI");
   show(itemUI, false, "itemUI");
-  interactable(gameCanvasGroup, false);
-  interactable(itemDialogCanvasGroup, false);
+  interactable(gameCanvasGroup, false, "gameCanvasGroup");
+  interactable(itemDialogCanvasGroup, false, "itemDialogCanvasGroup");
 }
 
 void GameManager::ShowItemDialog(ItemTypes itemType) {
-  if (ItemDialog* dialog = GetItemDialog()) dialog->SetItemType(itemType);
+  if (ItemDialog* dialog = GetItemDialog())
+    dialog->SetItemType(itemType);
+  else
+    missing("ItemDialog component");
   show(itemDialog, true, "itemDialog");
   show(commonUI, false, "commonUI");
-  interactable(gameCanvasGroup, false);
+  interactable(gameCanvasGroup, false, "gameCanvasGroup");
 }
 
 void GameManager::HideItemDialog() {
   show(itemDialog, false, "itemDialog");
   ItemManager::Instance().ResetItemStatus();
   show(commonUI, true, "commonUI");
-  interactable(gameCanvasGroup, true);
+  interactable(gameCanvasGroup, true, "gameCanvasGroup");
 }
 
 void GameManager::ShowHintDialog() { show(hintDialog, true, "hintDialog"); }

@@ -2,6 +2,9 @@
 // frame animations, and entering the game.
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "engine/object.h"
 #include "engine/sequence.h"
 #include "engine/ui.h"
@@ -72,8 +75,11 @@ class GameManager : public SceneSingleton<GameManager> {
   }
 
  private:
-  static void show(const eng::Handle<eng::Node>& node, bool shown, const char* what);
-  static void interactable(const eng::Handle<eng::PanelGroup>& group, bool on);
+  void show(const eng::Handle<eng::Node>& node, bool shown, const char* what);
+  void interactable(const eng::Handle<eng::PanelGroup>& group, bool on, const char* what);
+  void missing(const char* what);
+
+  std::set<std::string> reported_;  // missing parts, logged once each
 };
 
 }  // namespace game

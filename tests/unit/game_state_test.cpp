@@ -39,8 +39,7 @@ TEST(GameState, FirstStartWritesDefaultListsThenMarkerAndNothingElse) {
 }
 
 TEST(GameState, SecondStartReadsBackWithoutWriting) {
-  const auto dir = std::filesystem::temp_directory_path() / "game_state_second";
-  std::filesystem::remove_all(dir);
+  const auto dir = TempDir("game_state_second");
   {
     Session s(dir);
     s.data().SaveBelongingItem(2, kCoin);
@@ -104,9 +103,7 @@ TEST(GameState, MissingOrShortListsReadAsDefaults) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto dir = std::filesystem::temp_directory_path() / "game_state_short";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const auto dir = TempDir("game_state_short");
     {
       eng::SaveStore store(dir);
       store.Set("teststage", "is_data_created", true);

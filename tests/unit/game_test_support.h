@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,13 +35,21 @@ inline constexpr game::ItemTypes kTin = game::Item(1), kKey = game::Item(2), kCo
                                  kOpener = game::Item(4);
 inline constexpr game::LogicFlags kDoorFlag = game::Flag(1), kLidFlag = game::Flag(2);
 
+// A fresh directory of this process (tests run in parallel processes).
+inline std::filesystem::path TempDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
 inline std::filesystem::path Root() { return eng::SourceRoot() / "tests/fixtures/teststage"; }
 
 // One process-local session of the test stage on a data directory.
 struct Session {
-  explicit Session(const std::filesystem::path& dataDir = {}) : driver(Root(), dataDir) {
+  explicit Session(const std::filesystem::path& dataDir = {}, bool load = true) : driver(Root(), dataDir) {
     eng::Log::SetQuiet(true);
-    driver.Load("scenes/teststage.yaml");
+    if (load) driver.Load("scenes/teststage.yaml");
   }
   game::DataManager& data() { return game::DataManager::Instance(); }
   game::ItemManager& items() { return game::ItemManager::Instance(); }

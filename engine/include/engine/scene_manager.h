@@ -58,6 +58,11 @@ class SceneManager {
   // with a non-zero exit code.
   void FinishFrame();
 
+  // On a virtual clock (headless runs, tests) frames take no wall time, so
+  // a background load is awaited at the end of the frame after its request:
+  // the switch then happens at the same frame on every run.
+  bool awaitBackgroundLoads = false;
+
   void MoveToPersistent(Node* node);
   std::vector<Scene*> Loaded() const;  // active first, then persistent
 

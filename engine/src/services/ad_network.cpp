@@ -165,7 +165,7 @@ void AdNetwork::OnFrame(float dt) {
     Text* t = countdown_ ? countdown_->GetComponent<Text>() : nullptr;
     if (videoRemaining_ <= 1e-6f) {
       rewardGranted_ = true;
-      if (t) t->text = "0";
+      if (t) t->text.assign(1, '0');
       if (Text* st = status_ ? status_->GetComponent<Text>() : nullptr) st->text = "Reward earned. You may close the video.";
       Handle<RewardedAd> h(r);
       RunOnMainThread([h] {

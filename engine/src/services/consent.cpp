@@ -131,7 +131,9 @@ Sequence showAndWait(std::shared_ptr<ConsentDialog::State> st) {
   build(st);
   g_showing = st;
   DialogGuard guard{st};
-  co_await WaitUntil{[st] { return st->closed; }};
+  // A named awaiter: GCC 12 frees a temporary's captures twice.
+  WaitUntil closed{[st] { return st->closed; }};
+  co_await closed;
   for (auto& s : st->sections) ConsentInformation::SetState(s.identifier, s.value ? ConsentState::Yes : ConsentState::No);
 }
 }  // namespace

@@ -1,0 +1,1518 @@
+#!/usr/bin/env python3
+"""Writes every picture of stage Lark into assets/sprites/lark/.
+
+The pictures are composed from a small set of drawn objects, so a thing looks
+the same in its room view and in its close-up, and hot spots (DESIGN.md) sit
+over the objects placed here at the same room coordinates.
+
+Run from the repository root:  python3 assets/stages/lark/make_sprites.py
+"""
+import math
+import os
+import sys
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sprites", "lark")
+
+# Palette (DESIGN.md)
+SNOW, FROST, DUSK, OCHRE, WALNUT, HEARTH, STRAW, MOSS = (
+    "#F4EEE2", "#9CC3D5", "#4A6E8A", "#C9874A", "#7A4B2E", "#D8583F", "#E9C46A", "#6E9B5A")
+O = "#2B2233"
+COL = {"red": HEARTH, "yellow": STRAW, "blue": DUSK, "green": MOSS}
+
+SW = 5  # current outline width in local units; set by place()
+
+
+def f(v):
+    return ("%.1f" % v).rstrip("0").rstrip(".")
+
+
+def st(fill, sw=None, extra=""):
+    w = SW if sw is None else sw
+    s = 'fill="%s"' % fill
+    if w:
+        s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (O, f(w))
+    return s + extra
+
+
+def rect(x, y, w, h, fill, rx=0, sw=None, op=None):
+    o = ' opacity="%s"' % op if op is not None else ""
+    return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" %s%s/>' % (
+        f(x), f(y), f(w), f(h), f(rx), st(fill, sw), o)
+
+
+def circ(x, y, r, fill, sw=None, op=None):
+    o = ' opacity="%s"' % op if op is not None else ""
+    return '<circle cx="%s" cy="%s" r="%s" %s%s/>' % (f(x), f(y), f(r), st(fill, sw), o)
+
+
+def ell(x, y, rx, ry, fill, sw=None, op=None):
+    o = ' opacity="%s"' % op if op is not None else ""
+    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s%s/>' % (f(x), f(y), f(rx), f(ry), st(fill, sw), o)
+
+
+def path(d, fill, sw=None, op=None):
+    o = ' opacity="%s"' % op if op is not None else ""
+    return '<path d="%s" %s%s/>' % (d, st(fill, sw), o)
+
+
+def poly(pts, fill, sw=None, op=None):
+    o = ' opacity="%s"' % op if op is not None else ""
+    return '<polygon points="%s" %s%s/>' % (" ".join("%s,%s" % (f(a), f(b)) for a, b in pts), st(fill, sw), o)
+
+
+def line(x1, y1, x2, y2, sw=None, color=O, op=None):
+    o = ' opacity="%s"' % op if op is not None else ""
+    return '<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"%s/>' % (
+        f(x1), f(y1), f(x2), f(y2), color, f(SW if sw is None else sw), o)
+
+
+def shade(x, y, w, h, rx=0):
+    return rect(x, y, w, h, O, rx, 0, 0.18)
+
+
+def hl(x, y, w, h, rx=0):
+    return rect(x, y, w, h, SNOW, rx, 0, 0.45)
+
+
+def place(fn, cx, cy, s=1.0, *a, **k):
+    """Draw object fn (local coords, centred, y down) at room point (cx, cy), y up."""
+    global SW
+    old = SW
+    SW = BASE / s
+    body = fn(*a, **k)
+    SW = old
+    return '<g transform="translate(%s,%s) scale(%s)">%s</g>' % (f(cx + HALF), f(HALF - cy), f(s), body)
+
+
+BASE = 5
+HALF = 360
+
+
+def svg(size, body, bg=None):
+    b = rect(0, 0, size, size, bg, 0, 0) if bg else ""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s</svg>\n'
+            % (size, size, size, size, b, body))
+
+
+FILES = {}
+
+
+def out(name, text):
+    FILES[name] = text
+
+
+# ---------------------------------------------------------------- small things
+
+def star(cx, cy, r, fill, n=5, inner=0.45):
+    pts = []
+    for i in range(2 * n):
+        a = -math.pi / 2 + i * math.pi / n
+        rr = r if i % 2 == 0 else r * inner
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return poly(pts, fill)
+
+
+def glint(x, y, r=14):
+    return (path("M%s %s L%s %s L%s %s L%s %s Z" % (f(x), f(y - r), f(x + r * .3), f(y), f(x), f(y + r), f(x - r * .3), f(y)), SNOW, 0)
+            + path("M%s %s L%s %s L%s %s L%s %s Z" % (f(x - r), f(y), f(x), f(y + r * .3), f(x + r), f(y), f(x), f(y - r * .3)), SNOW, 0))
+
+
+def snowflake(x, y, r, color=SNOW, w=3):
+    s = ""
+    for i in range(3):
+        a = i * math.pi / 3
+        s += line(x - r * math.cos(a), y - r * math.sin(a), x + r * math.cos(a), y + r * math.sin(a), w, color)
+    return s
+
+
+def note(x, y, color, s=1.0):
+    return (ell(x, y + 22 * s, 13 * s, 10 * s, color) + rect(x + 9 * s, y - 24 * s, 6 * s, 48 * s, O, 2, 0)
+            + path("M%s %s q%s %s %s %s" % (f(x + 12 * s), f(y - 24 * s), f(18 * s), f(6 * s), f(16 * s), f(24 * s)), "none", 5 * s))
+
+
+def key(x, y, s=1.0, color=STRAW, bow="ring"):
+    g = rect(x - 5 * s, y - 6 * s, 70 * s, 12 * s, color, 4 * s)
+    g += rect(x + 45 * s, y + 4 * s, 10 * s, 16 * s, color, 2 * s) + rect(x + 58 * s, y + 4 * s, 8 * s, 12 * s, color, 2 * s)
+    if bow == "lark":
+        g += path("M%s %s c-30 -30 -50 0 -32 12 c-20 8 -4 28 14 10 z" % (f(x), f(y)), color)
+        g += circ(x - 18 * s, y - 4 * s, 3 * s, O, 0)
+    else:
+        g += circ(x - 18 * s, y, 20 * s, color) + circ(x - 18 * s, y, 8 * s, O, 0, 0.7)
+    return g
+
+
+def cell(x, y, s=1.0):
+    return (rect(x - 16 * s, y - 40 * s, 32 * s, 80 * s, DUSK, 6 * s) + rect(x - 16 * s, y - 40 * s, 32 * s, 22 * s, OCHRE, 6 * s)
+            + rect(x - 7 * s, y - 50 * s, 14 * s, 10 * s, STRAW, 2 * s) + hl(x - 10 * s, y - 30 * s, 6 * s, 60 * s, 3))
+
+
+def lark_bird(x, y, s=1.0, pose="sit", beak=None):
+    """The skylark, facing left. pose: sit, fly, sing, sulk."""
+    g = ""
+    if pose == "fly":
+        g += path("M%s %s l%s %s l%s %s z" % (f(x - 10 * s), f(y - 10 * s), f(40 * s), f(-70 * s), f(30 * s), f(70 * s)), WALNUT)
+    g += ell(x, y, 46 * s, 32 * s, OCHRE)  # body
+    g += path("M%s %s l%s %s l%s %s z" % (f(x + 36 * s), f(y - 6 * s), f(44 * s), f(-14 * s), f(-6 * s), f(26 * s)), WALNUT)  # tail
+    g += ell(x - 8 * s, y + 14 * s, 26 * s, 14 * s, SNOW, 0, 0.8)  # breast
+    g += circ(x - 38 * s, y - 24 * s, 22 * s, OCHRE)  # head
+    g += path("M%s %s l%s %s l%s %s z" % (f(x - 44 * s), f(y - 44 * s), f(6 * s), f(-18 * s), f(10 * s), f(16 * s)), WALNUT)  # crest
+    if pose == "sing":
+        g += poly([(x - 58 * s, y - 30 * s), (x - 86 * s, y - 40 * s), (x - 60 * s, y - 22 * s)], STRAW)
+        g += poly([(x - 58 * s, y - 22 * s), (x - 84 * s, y - 10 * s), (x - 60 * s, y - 16 * s)], STRAW)
+    else:
+        g += poly([(x - 58 * s, y - 28 * s), (x - 80 * s, y - 20 * s), (x - 58 * s, y - 18 * s)], STRAW)
+    if pose == "sulk":
+        g += line(x - 50 * s, y - 30 * s, x - 38 * s, y - 28 * s, 4 * s)
+    else:
+        g += circ(x - 44 * s, y - 28 * s, 4.5 * s, O, 0)
+    if pose != "fly":
+        g += path("M%s %s c%s %s %s %s %s %s" % (f(x - 8 * s), f(y - 4 * s), f(14 * s), f(-10 * s), f(36 * s), f(-6 * s), f(40 * s), f(10 * s)), WALNUT)  # wing
+        g += line(x - 10 * s, y + 30 * s, x - 14 * s, y + 44 * s, 4 * s) + line(x + 6 * s, y + 30 * s, x + 4 * s, y + 44 * s, 4 * s)
+    if beak == "key":
+        g += key(x - 80 * s, y - 12 * s, 0.45 * s)
+    if beak == "millet":
+        g += millet(x - 86 * s, y - 14 * s, 0.4 * s)
+    return g
+
+
+def millet(x, y, s=1.0):
+    g = path("M%s %s q%s %s %s %s" % (f(x), f(y + 60 * s), f(10 * s), f(-60 * s), f(40 * s), f(-110 * s)), "none", 6 * s)
+    for i in range(7):
+        g += ell(x + (6 + i * 5) * s, y + (30 - i * 17) * s, 12 * s, 8 * s, STRAW)
+    return g
+
+
+def mouse(x, y, s=1.0, eating=False):
+    g = ell(x, y + 20 * s, 40 * s, 46 * s, "#B9AFA6")
+    g += circ(x - 30 * s, y - 40 * s, 20 * s, "#B9AFA6") + circ(x + 30 * s, y - 40 * s, 20 * s, "#B9AFA6")
+    g += circ(x - 30 * s, y - 40 * s, 10 * s, HEARTH, 0, 0.5) + circ(x + 30 * s, y - 40 * s, 10 * s, HEARTH, 0, 0.5)
+    g += ell(x, y - 14 * s, 30 * s, 26 * s, "#B9AFA6")
+    g += circ(x - 11 * s, y - 20 * s, 4 * s, O, 0) + circ(x + 11 * s, y - 20 * s, 4 * s, O, 0) + circ(x, y - 6 * s, 6 * s, HEARTH, 0)
+    if eating:
+        g += poly([(x - 20 * s, y + 14 * s), (x + 24 * s, y + 4 * s), (x + 16 * s, y + 30 * s)], STRAW)
+    return g
+
+
+def mole(x, y, s=1.0, specs=False, look=0, blink=False):
+    g = ell(x, y + 24 * s, 48 * s, 50 * s, "#4B4056")
+    g += ell(x + look * 8 * s, y - 14 * s, 38 * s, 32 * s, "#4B4056")
+    g += ell(x + look * 16 * s, y - 2 * s, 16 * s, 12 * s, "#E59A8C")
+    g += ell(x - 44 * s, y + 40 * s, 16 * s, 10 * s, "#E59A8C") + ell(x + 44 * s, y + 40 * s, 16 * s, 10 * s, "#E59A8C")
+    ex = x + look * 10 * s
+    if blink:
+        g += line(ex - 20 * s, y - 22 * s, ex - 8 * s, y - 22 * s, 3 * s, SNOW) + line(ex + 8 * s, y - 22 * s, ex + 20 * s, y - 22 * s, 3 * s, SNOW)
+    else:
+        g += circ(ex - 14 * s, y - 22 * s, 3.5 * s, SNOW, 0) + circ(ex + 14 * s, y - 22 * s, 3.5 * s, SNOW, 0)
+    if specs:
+        g += circ(ex - 14 * s, y - 22 * s, 11 * s, "none", 4 * s) + circ(ex + 14 * s, y - 22 * s, 11 * s, "none", 4 * s)
+    return g
+
+
+def specs_pair(x, y, s=1.0):
+    return (circ(x - 34 * s, y, 26 * s, FROST) + circ(x + 34 * s, y, 26 * s, FROST)
+            + hl(x - 48 * s, y - 14 * s, 12 * s, 8 * s, 3) + hl(x + 20 * s, y - 14 * s, 12 * s, 8 * s, 3)
+            + line(x - 8 * s, y - 4 * s, x + 8 * s, y - 4 * s) + line(x - 60 * s, y - 6 * s, x - 74 * s, y - 20 * s) + line(x + 60 * s, y - 6 * s, x + 74 * s, y - 20 * s))
+
+
+def cheese(x, y, s=1.0):
+    return (poly([(x - 50 * s, y + 26 * s), (x + 50 * s, y + 26 * s), (x + 50 * s, y - 10 * s), (x - 50 * s, y + 2 * s)], STRAW)
+            + poly([(x - 50 * s, y + 2 * s), (x + 50 * s, y - 10 * s), (x + 30 * s, y - 28 * s)], "#F2D98C")
+            + circ(x - 10 * s, y + 12 * s, 6 * s, OCHRE, 0) + circ(x + 26 * s, y + 8 * s, 5 * s, OCHRE, 0))
+
+
+def cog(x, y, s=1.0):
+    pts = []
+    for i in range(16):
+        a = i * math.pi / 8
+        r = 40 * s if i % 2 == 0 else 30 * s
+        pts.append((x + r * math.cos(a), y + r * math.sin(a)))
+    return poly(pts, STRAW) + circ(x, y, 12 * s, WALNUT) + hl(x - 24 * s, y - 26 * s, 16 * s, 8 * s, 4)
+
+
+def figure(x, y, kind, s=1.0):
+    """Wooden weather figures on a round foot."""
+    g = ell(x, y + 46 * s, 34 * s, 12 * s, WALNUT)
+    g += rect(x - 8 * s, y + 20 * s, 16 * s, 28 * s, OCHRE, 3 * s)
+    if kind == "sun":
+        for i in range(8):
+            a = i * math.pi / 4
+            g += line(x + 26 * math.cos(a) * s, y - 8 * s + 26 * math.sin(a) * s, x + 40 * math.cos(a) * s, y - 8 * s + 40 * math.sin(a) * s, 6 * s, OCHRE)
+        g += circ(x, y - 8 * s, 26 * s, STRAW) + circ(x - 8 * s, y - 12 * s, 3 * s, O, 0) + circ(x + 8 * s, y - 12 * s, 3 * s, O, 0)
+    elif kind == "cloud":
+        g += path("M%s %s a16 16 0 0 1 10 -28 a22 22 0 0 1 40 -6 a16 16 0 0 1 14 30 z" % (f(x - 36 * s), f(y + 10 * s)), "#B9C2CC")
+        g += circ(x - 8 * s, y - 6 * s, 3 * s, O, 0) + circ(x + 10 * s, y - 6 * s, 3 * s, O, 0)
+    else:  # frost
+        g += star(x, y - 8 * s, 38 * s, FROST, 6, 0.4) + circ(x, y - 8 * s, 12 * s, SNOW)
+    return g
+
+
+def fig(kind):
+    return figure(0, 0, kind, 1.0)
+
+
+def mouse0(eating=False):
+    return mouse(0, 0, 1.0, eating)
+
+
+def mole0(specs=False, look=0, blink=False):
+    return mole(0, 0, 1.0, specs, look, blink)
+
+
+# ---------------------------------------------------------------- walls
+
+def wall(body, tone=SNOW, floor_y=560):
+    g = rect(0, 0, 720, 720, tone, 0, 0)
+    g += rect(0, 0, 720, 40, WALNUT, 0, 0) + shade(0, 40, 720, 10)
+    for x in (120, 600):
+        g += rect(x - 14, 0, 28, floor_y, WALNUT, 0, 0, 0.25)
+    g += rect(0, floor_y, 720, 720 - floor_y, WALNUT, 0, 0) + shade(0, floor_y, 720, 14)
+    for x in range(0, 720, 90):
+        g += line(x, floor_y + 14, x + 30, 720, 3, O, 0.25)
+    return g + body
+
+
+def closeup_bg(tone=SNOW, table=True):
+    g = rect(0, 0, 720, 720, tone, 0, 0) + rect(0, 0, 720, 720, O, 0, 0, 0.06)
+    if table:
+        g += rect(0, 560, 720, 160, WALNUT, 0, 0) + hl(0, 560, 720, 8)
+    return g
+
+
+# ---------------------------------------------------------------- room 01
+
+def yard(state, frame=None, big=False):
+    """The view out of the kitchen window, drawn in 720 px."""
+    sky = FROST if state in ("frost", "cow") else "#B8CCD6"
+    g = rect(0, 0, 720, 720, sky, 0, 0)
+    g += path("M0 330 Q180 280 360 320 T720 300 V720 H0 Z", SNOW, 0)
+    g += path("M0 420 Q260 380 720 430 V720 H0 Z", "#E6E1D6", 0)
+    g += rect(540, 230, 120, 90, WALNUT, 0, 3) + poly([(530, 236), (600, 190), (670, 236)], SNOW, 3)  # shed
+    g += rect(620, 170, 18, 40, WALNUT, 0, 3)
+    for i, x in enumerate((80, 180, 280, 380)):  # far molehills with stakes
+        c = ("red", "yellow", "blue", "green")[i]
+        g += path("M%d 372 q22 -26 44 0 z" % (x - 22), "#8A6A55", 3) + rect(x + 14, 330, 6, 40, COL[c], 0, 2)
+    if state in ("snow", "mole"):
+        for (x, y) in ((60, 80), (200, 140), (330, 60), (460, 120), (600, 70), (120, 240), (400, 220), (650, 250), (260, 300)):
+            g += snowflake(x, y, 9, SNOW, 3)
+    # bird bath on a post in front
+    g += rect(500, 470, 26, 140, WALNUT, 0, 4)
+    g += ell(513, 468, 110, 26, "#BFB6AD", 4)
+    if state in ("snow", "mole"):
+        g += ell(513, 456, 100, 30, SNOW, 4)
+    elif state == "frost":
+        g += ell(513, 462, 96, 18, FROST, 4) + key(490, 462, 0.5) + glint(560, 450, 16)
+    else:
+        g += ell(513, 462, 96, 18, FROST, 4) + path("M450 462 l30 -8 l20 10 l30 -6", "none", 3)
+    if state == "mole":
+        g += path("M90 560 q100 -110 200 0 z", "#8A6A55", 5) + mole(190, 500, 0.75, True)
+    if state == "cow":
+        g += cow_body(260, 470, 0.8)
+    return g
+
+
+def window_frame(inner, lark=False, frost_edge=False):
+    g = '<g>' + inner + '</g>'
+    g += path("M0 0 H720 V720 H0 Z M70 60 V600 H650 V60 Z", WALNUT, 0)
+    g += rect(70, 60, 580, 540, "none", 0, 6) + rect(352, 60, 16, 540, WALNUT, 0, 5) + rect(70, 322, 580, 16, WALNUT, 0, 5)
+    g += rect(40, 600, 640, 60, OCHRE, 6, 5) + hl(40, 600, 640, 10)
+    g += rect(0, 660, 720, 60, SNOW, 0, 0) + shade(0, 660, 720, 14)
+    if lark:
+        g += lark_bird(250, 560, 1.0, "sit", "key")
+    return g
+
+
+def cow_body(x, y, s=1.0):
+    g = ell(x, y, 130 * s, 70 * s, SNOW)
+    g += ell(x - 40 * s, y - 10 * s, 40 * s, 30 * s, WALNUT, 0) + ell(x + 60 * s, y + 10 * s, 30 * s, 24 * s, WALNUT, 0)
+    for dx in (-90, -50, 50, 90):
+        g += rect(x + (dx - 10) * s, y + 50 * s, 22 * s, 60 * s, SNOW)
+    g += cow_head(x - 150 * s, y - 40 * s, 0.6 * s)
+    return g
+
+
+def cow_head(x, y, s=1.0, mood="plain", bell=True, zzz=False):
+    g = ""
+    g += ell(x - 90 * s, y - 60 * s, 40 * s, 18 * s, SNOW) + ell(x + 90 * s, y - 60 * s, 40 * s, 18 * s, SNOW)  # ears
+    g += path("M%s %s q-10 -40 -30 -50 M%s %s q10 -40 30 -50" % (f(x - 40 * s), f(y - 80 * s), f(x + 40 * s), f(y - 80 * s)), "none", 10 * s)
+    g += ell(x, y, 78 * s, 92 * s, SNOW)
+    g += ell(x + 30 * s, y - 40 * s, 32 * s, 28 * s, WALNUT, 0)
+    g += ell(x, y + 54 * s, 62 * s, 44 * s, "#E8B0A0")
+    g += ell(x - 22 * s, y + 58 * s, 8 * s, 10 * s, O, 0) + ell(x + 22 * s, y + 58 * s, 8 * s, 10 * s, O, 0)
+    if mood == "sleep":
+        g += line(x - 44 * s, y - 12 * s, x - 20 * s, y - 12 * s, 5 * s) + line(x + 20 * s, y - 12 * s, x + 44 * s, y - 12 * s, 5 * s)
+    else:
+        g += circ(x - 32 * s, y - 14 * s, 10 * s, O, 0) + circ(x + 32 * s, y - 14 * s, 10 * s, O, 0)
+        g += circ(x - 28 * s, y - 18 * s, 3 * s, SNOW, 0) + circ(x + 36 * s, y - 18 * s, 3 * s, SNOW, 0)
+    if mood == "moo":
+        g += ell(x, y + 84 * s, 26 * s, 14 * s, O, 0)
+    if mood == "yogurt":
+        g += path("M%s %s q%s %s %s 0 q%s %s %s 0" % (f(x - 54 * s), f(y + 30 * s), f(27 * s), f(-16 * s), f(54 * s), f(27 * s), f(16 * s), f(54 * s)), SNOW)
+    if mood == "hay":
+        g += line(x + 10 * s, y + 92 * s, x + 70 * s, y + 110 * s, 5 * s, STRAW) + line(x, y + 94 * s, x + 50 * s, y + 130 * s, 5 * s, STRAW)
+    if mood == "happy":
+        g += path("M%s %s q%s %s %s 0" % (f(x - 30 * s), f(y + 80 * s), f(30 * s), f(20 * s), f(60 * s)), "none", 5 * s)
+    if bell:
+        g += rect(x - 60 * s, y + 96 * s, 120 * s, 16 * s, HEARTH, 6 * s)
+        g += path("M%s %s q%s %s %s %s h%s q%s %s %s %s z" % (f(x - 20 * s), f(y + 110 * s), f(0), f(-4 * s), f(0), f(0), f(40 * s), f(0), f(0), f(0), f(0)), STRAW)
+        g += path("M%s %s c0 -26 40 -26 40 0 l8 30 h-56 z" % (f(x - 20 * s), f(y + 120 * s)), STRAW) + circ(x, y + 154 * s, 7 * s, WALNUT)
+    if zzz:
+        g += zzz_shape(x + 110 * s, y - 110 * s, s)
+    return g
+
+
+def zzz_shape(x, y, s=1.0):
+    g = ""
+    for i, k in enumerate((1.0, 0.75, 0.55)):
+        xx, yy, w = x + i * 34 * s, y - i * 34 * s, 30 * s * k
+        g += path("M%s %s h%s l%s %s h%s" % (f(xx), f(yy), f(w), f(-w), f(w), f(w)), "none", 6 * s * k, None)
+    return g.replace('fill="none"', 'fill="none"')
+
+
+def coat(state="full"):
+    g = rect(-8, -150, 16, 30, WALNUT)  # peg
+    g += path("M-70 -120 Q0 -150 70 -120 L90 130 H-90 Z", DUSK)
+    g += path("M0 -130 L-20 130 M0 -130 L20 130", "none")
+    g += rect(-90, 120, 180, 14, WALNUT, 4)
+    g += rect(18, 10, 60, 60, "#3D5D76", 6)
+    if state == "full":
+        g += path("M34 10 q10 -30 30 -8", "none", 3) + rect(38, -22, 26, 34, STRAW, 4) + circ(51, -12, 5, O, 0) + glint(74, -16, 12)
+    g += hl(-60, -100, 14, 200, 6)
+    return g
+
+
+def window_small(state):
+    g = rect(-120, -120, 240, 240, WALNUT)
+    sky = "#B8CCD6"
+    g += rect(-100, -100, 200, 200, sky, 0)
+    g += path("M-100 20 Q0 0 100 16 V100 H-100 Z", SNOW, 0)
+    g += line(0, -100, 0, 100, 8, WALNUT) + line(-100, 0, 100, 0, 8, WALNUT)
+    g += rect(-130, 100, 260, 24, OCHRE, 4)
+    if state == "lark":
+        g += lark_bird(-30, 70, 0.6, "sit", "key")
+    return g
+
+
+def seat_chest(state="closed", knobs=True):
+    g = rect(-150, -50, 300, 110, OCHRE, 8) + shade(-150, 30, 300, 30, 8)
+    g += rect(-160, -66, 320, 24, WALNUT, 6)
+    if knobs:
+        for i in range(3):
+            g += circ(-80 + i * 80, 8, 14, STRAW)
+    g += rect(-16, -56, 32, 22, STRAW, 4)
+    return g
+
+
+def tin_small(state="closed"):
+    g = rect(-50, -36, 100, 76, DUSK, 8) + rect(-56, -46, 112, 18, "#3D5D76", 5)
+    for i in range(3):
+        g += rect(-38 + i * 28, -10, 20, 20, SNOW, 3)
+    return g + hl(-44, -40, 30, 6, 3)
+
+
+def room_01(lark):
+    g = wall("")
+    g += place(coat, -200, 20, 0.95)
+    g += place(window_small, 20, 110, 1.0, "lark" if lark else "plain")
+    g += place(seat_chest, 20, -200, 1.0)
+    g += rect(520, 408, 150, 14, WALNUT, 3)  # shelf under the tin
+    g += place(tin_small, 230, -10, 1.0)
+    return g
+
+
+# ---------------------------------------------------------------- room 02
+
+def dresser(state="plain"):
+    g = rect(-110, -250, 220, 500, OCHRE) + shade(-110, -250, 220, 20)
+    g += rect(-120, -262, 240, 24, WALNUT, 4)
+    for y in (-180, -90):
+        g += rect(-100, y, 200, 10, WALNUT, 0)
+    for i, c in enumerate((DUSK, HEARTH, MOSS)):
+        g += ell(-60 + i * 60, -120, 22, 26, SNOW) + circ(-60 + i * 60, -120, 12, c, 0)
+    g += rect(-100, 10, 200, 230, WALNUT) + line(0, 10, 0, 240) + circ(-14, 120, 6, STRAW) + circ(14, 120, 6, STRAW)
+    g += path("M-40 -262 l10 -28 h30 l10 28 z", HEARTH)  # the doll's house roof peeking
+    if state == "ladder":
+        g += ladder_shape(80, 30, 0.9)
+    return g
+
+
+def ladder_shape(x, y, s=1.0):
+    g = line(x - 40 * s, y + 220 * s, x - 10 * s, y - 200 * s, 12 * s, OCHRE) + line(x + 40 * s, y + 220 * s, x + 60 * s, y - 200 * s, 12 * s, OCHRE)
+    g += line(x - 40 * s, y + 220 * s, x - 10 * s, y - 200 * s, 3 * s) + line(x + 40 * s, y + 220 * s, x + 60 * s, y - 200 * s, 3 * s)
+    for i in range(6):
+        t = i / 5.0
+        x1 = x - 40 * s + (30 * s) * t
+        x2 = x + 40 * s + (20 * s) * t
+        yy = y + 200 * s - 390 * s * t
+        g += line(x1, yy, x2, yy, 8 * s, WALNUT)
+    return g
+
+
+def cupboard(state="locked"):
+    g = rect(-100, -120, 200, 240, WALNUT) + shade(-100, -120, 200, 20)
+    if state == "locked":
+        for x in (-60, -20, 20, 60):
+            g += line(x, -110, x, 110, 3, O, 0.4)
+        g += rect(40, -10, 30, 40, "#8A6A55", 4) + path("M45 -10 a10 10 0 0 1 20 0", "none", 4)
+    else:
+        g += rect(-90, -110, 180, 220, "#3A2B2A", 0) + circ(0, 20, 44, OCHRE) + circ(0, 20, 30, WALNUT) + circ(22, 22, 5, STRAW)
+    return g
+
+
+def basket(state="closed"):
+    g = path("M-70 -10 H70 L56 50 H-56 Z", STRAW)
+    for x in range(-56, 60, 16):
+        g += line(x, -4, x * 0.8, 46, 3, OCHRE)
+    if state == "closed":
+        g += ell(0, -14, 76, 16, OCHRE)
+    else:
+        g += ell(0, -10, 70, 12, "#3A2B2A") + circ(-30, -14, 16, HEARTH) + circ(10, -16, 14, MOSS)
+    return g
+
+
+def room_02():
+    g = wall("")
+    g += poly([(360, 560), (720, 180), (720, 560)], WALNUT, 0, 0.35)  # stair side
+    for i in range(5):
+        g += rect(420 + i * 60, 500 - i * 70, 300 - i * 60, 14, WALNUT, 2, 3)
+    g += place(dresser, -150, 10, 1.0)
+    g += place(cupboard, 150, -110, 1.0)
+    g += place(basket, 150, 130, 1.0)
+    return g
+
+
+# ---------------------------------------------------------------- room 03
+
+def front_door(state="locked"):
+    g = rect(-120, -230, 240, 460, WALNUT) + shade(-120, -230, 240, 18)
+    for y in (-200, -20):
+        g += rect(-90, y, 180, 150, "#6A4028", 4)
+    g += circ(70, 20, 12, STRAW) + rect(60, 50, 20, 30, STRAW, 4) + rect(66, 58, 8, 14, O, 2, 0)
+    if state == "key":
+        g += rect(66, 54, 40, 8, STRAW, 2)
+    return g
+
+
+def embroidery(big=False):
+    g = rect(-100, -50, 200, 100, WALNUT) + rect(-88, -38, 176, 76, SNOW, 0)
+    g += place_local(figure_plain("cloud"), -55, -4, 0.4) + place_local(figure_plain("sun"), 0, -4, 0.4) + place_local(figure_plain("frost"), 55, -4, 0.4)
+    return g
+
+
+def place_local(body, x, y, s):
+    return '<g transform="translate(%s,%s) scale(%s)">%s</g>' % (f(x), f(y), f(s), body)
+
+
+def figure_plain(kind):
+    if kind == "sun":
+        return circ(0, 0, 40, STRAW, 6) + "".join(line(52 * math.cos(i * math.pi / 4), 52 * math.sin(i * math.pi / 4), 70 * math.cos(i * math.pi / 4), 70 * math.sin(i * math.pi / 4), 8, OCHRE) for i in range(8))
+    if kind == "cloud":
+        return path("M-60 30 a26 26 0 0 1 14 -48 a36 36 0 0 1 66 -8 a26 26 0 0 1 30 56 z", "#9AA5B1", 6)
+    return star(0, 0, 62, FROST, 6, 0.4).replace('stroke-width="%s"' % f(SW), 'stroke-width="6"')
+
+
+def clock(state="shut"):
+    """The tall lark clock: loft, hood with face, trunk."""
+    g = rect(-70, -250, 140, 500, OCHRE) + shade(-70, -250, 140, 20)
+    g += path("M-80 -250 L0 -300 L80 -250 Z", WALNUT)
+    loft_open = state in ("loft",)
+    g += rect(-18, -286, 36, 30, "#3A2B2A" if loft_open else WALNUT, 3)
+    if loft_open:
+        g += circ(0, -270, 9, OCHRE, 2)
+    g += circ(0, -170, 52, SNOW) + circ(0, -170, 4, O, 0) + line(0, -170, 0, -205, 4) + line(0, -170, 22, -160, 4)
+    for i in range(12):
+        a = i * math.pi / 6
+        g += circ(44 * math.sin(a), -170 - 44 * math.cos(a), 3, O, 0)
+    if state in ("trunk", "loft"):
+        g += rect(-46, -90, 92, 310, "#3A2B2A", 4) + line(0, -90, 0, 150, 3, STRAW) + circ(0, 150, 22, STRAW)
+        g += rect(-78, -90, 30, 310, OCHRE, 4)
+    else:
+        g += rect(-46, -90, 92, 310, WALNUT, 4) + circ(0, 20, 26, FROST) + circ(30, 100, 6, STRAW)
+    return g
+
+
+def room_03(state):
+    g = wall("")
+    g += place(front_door, -130, -10, 1.0)
+    g += place(embroidery, -130, 285, 1.0)
+    g += place(clock, 140, 10, 1.0, state)
+    return g
+
+
+# ---------------------------------------------------------------- room 04
+
+def cellar_door(state="locked"):
+    g = rect(-110, -190, 220, 380, WALNUT) + shade(-110, -190, 220, 18)
+    if state == "open":
+        g = rect(-110, -190, 220, 380, "#2F2328") + rect(-110, -190, 40, 380, WALNUT, 2)
+        for i in range(4):
+            g += rect(-70 + i * 10, -40 + i * 50, 170 - i * 20, 16, "#6A4028", 2, 3)
+        g += circ(40, -120, 20, STRAW, 3, 0.8)
+        return g
+    for x in (-60, 0, 60):
+        g += line(x, -180, x, 180, 3, O, 0.4)
+    g += rect(-110, -100, 220, 16, "#5E3A22", 0) + rect(-110, 80, 220, 16, "#5E3A22", 0)
+    if state == "locked":
+        g += rect(74, -12, 40, 48, STRAW, 6) + path("M80 -12 a14 14 0 0 1 28 0", "none", 5)
+    else:
+        g += rect(74, 10, 40, 48, STRAW, 6) + path("M80 10 a14 14 0 0 1 28 -20", "none", 5)
+    return g
+
+
+def workbench():
+    g = rect(-120, -60, 240, 24, OCHRE, 3) + rect(-110, -36, 24, 120, WALNUT) + rect(86, -36, 24, 120, WALNUT)
+    g += rect(-70, -26, 140, 60, "#6A4028", 4) + circ(-30, 4, 16, SNOW) + circ(-30, 4, 4, O, 0) + rect(24, -4, 30, 14, STRAW, 4)
+    return g
+
+
+def cabinet():
+    g = rect(-90, -100, 180, 200, MOSS) + shade(-90, -100, 180, 16) + line(0, -92, 0, 92)
+    for i in range(4):
+        g += circ(-60 + i * 40, 0, 14, SNOW)
+    return g
+
+
+def room_04():
+    g = wall("")
+    g += place(cellar_door, -150, -60, 1.0)
+    g += place(workbench, 130, -130, 1.0)
+    g += place(cabinet, 150, 140, 1.0)
+    return g
+
+
+# ---------------------------------------------------------------- room 05
+
+def kitchen_door(state="locked"):
+    g = rect(-85, -210, 170, 420, DUSK) + shade(-85, -210, 170, 16)
+    g += rect(-60, -180, 120, 150, "#3D5D76", 4) + rect(-60, 10, 120, 170, "#3D5D76", 4)
+    g += circ(56, 0, 10, STRAW)
+    return g
+
+
+def byre(state):
+    g = rect(-100, -100, 200, 200, "#3A2B2A") + rect(-110, 20, 220, 90, WALNUT, 3)
+    g += line(-110, 60, 110, 60, 4)
+    if state != "gone":
+        mood = {"before": "plain", "yogurt": "yogurt", "hay": "hay"}[state]
+        g += place_local(cow_head(0, 0, 1.0, mood, True), 0, -10, 0.55)
+        g += rect(-110, 20, 220, 90, WALNUT, 3) + line(-110, 60, 110, 60, 4)
+    else:
+        g = rect(-100, -100, 200, 200, FROST) + path("M-100 20 Q0 0 100 30 V100 H-100 Z", SNOW, 0)
+        g += rect(-140, -100, 40, 200, WALNUT, 3)
+    return g
+
+
+def music_box(crank=False, open_=False):
+    g = rect(-56, -20, 112, 60, WALNUT, 6) + rect(-60, -36, 120, 20, OCHRE, 5)
+    g += circ(0, 10, 10, STRAW)
+    if crank:
+        g += crank_shape(60, 10, 0.5)
+    return g
+
+
+def crank_shape(x, y, s=1.0):
+    return (rect(x - 6 * s, y - 6 * s, 60 * s, 12 * s, STRAW, 4 * s) + rect(x + 48 * s, y - 40 * s, 12 * s, 46 * s, STRAW, 4 * s)
+            + ell(x + 54 * s, y - 46 * s, 14 * s, 10 * s, HEARTH))
+
+
+def hay_bale(state="tied"):
+    g = rect(-100, -50, 200, 100, STRAW, 14) + shade(-100, 20, 200, 30, 14)
+    for x in range(-80, 100, 22):
+        g += line(x, -44, x + 8, 44, 3, OCHRE)
+    if state == "tied":
+        g += line(-40, -52, -40, 52, 6, HEARTH) + line(40, -52, 40, 52, 6, HEARTH)
+    return g
+
+
+def room_05(state, crank=False):
+    g = wall("")
+    g += place(kitchen_door, -170, -20, 1.0)
+    g += rect(320, 200, 160, 14, WALNUT, 2)
+    g += place(byre, 60, 40, 1.0, state)
+    g += rect(460, 130, 160, 12, WALNUT, 2)
+    g += place(music_box, 190, 210, 1.0, False)
+    g += place(hay_bale, 60, -190, 1.0, "tied")
+    return g
+
+
+# ---------------------------------------------------------------- close-ups
+
+def cu_plain(draw, tone=SNOW):
+    return closeup_bg(tone) + draw
+
+
+def dial_sprite(kind, name):
+    global SW
+    SW = 4
+    if kind == "knob":
+        b = circ(55, 55, 48, STRAW) + circ(55, 55, 36, COL[name]) + hl(32, 30, 22, 10, 5)
+    elif kind == "shape":
+        b = rect(7, 7, 96, 96, SNOW, 12)
+        if name == "moon":
+            b += path("M70 25 a32 32 0 1 0 0 60 a24 24 0 1 1 0 -60 z", STRAW)
+        elif name == "star":
+            b += star(55, 57, 36, STRAW)
+        elif name == "heart":
+            b += path("M55 88 C10 58 22 20 55 40 C88 20 100 58 55 88 Z", HEARTH)
+        else:
+            b += path("M55 20 C80 55 84 70 84 74 a29 29 0 0 1 -58 0 C26 70 30 55 55 20 Z", FROST)
+    return '<svg xmlns="http://www.w3.org/2000/svg" width="110" height="110" viewBox="0 0 110 110">%s</svg>\n' % b
+
+
+def balloon_sprite(inner=""):
+    return svg(180 if False else 180, "")
+
+
+def main():
+    global SW
+    os.makedirs(OUT, exist_ok=True)
+    SW = 5
+    # room 01 ---------------------------------------------------------
+    out("room_01_lark", svg(720, room_01(True)))
+    out("room_01", svg(720, room_01(False)))
+    out("room_01_01", svg(720, closeup_bg(SNOW, False) + place(coat, 0, 0, 2.2, "full")))
+    out("room_01_01_empty", svg(720, closeup_bg(SNOW, False) + place(coat, 0, 0, 2.2, "empty")))
+    for st_, nm in (("snow", "room_01_02"), ("mole", "room_01_02_mole"), ("frost", "room_01_02_frost"), ("cow", "room_01_02_cow")):
+        out(nm, svg(720, window_frame(yard(st_))))
+    # opening frames
+    lx = [(250, 560, "sit"), (210, 555, "sit"), (250, 540, "fly"), (300, 420, "fly"), (420, 160, "fly")]
+    for i, (x, y, p) in enumerate(lx):
+        w = window_frame(yard("snow"))
+        if i == 1:
+            w += glint(150, 520, 20)
+        w += lark_bird(x, y, 1.0 if i < 3 else 0.8, p, "key")
+        out("op_01_02_%d" % (i + 1), svg(720, w))
+    out("op_01_02_6", svg(720, window_frame(yard("snow")) + path("M300 500 q20 -30 40 -10 q-20 10 -40 10 z", OCHRE, 4)))
+    # mole close-up
+    def mole_yard(look=0, blink=False, up=True):
+        g = rect(0, 0, 720, 720, "#B8CCD6", 0, 0) + path("M0 250 Q360 200 720 260 V720 H0 Z", SNOW, 0)
+        for (x, y) in ((80, 80), (300, 60), (520, 110), (650, 40)):
+            g += snowflake(x, y, 10, SNOW, 3)
+        g += path("M240 360 q120 -140 240 0 z", "#8A6A55", 5)
+        if up:
+            g += mole(360, 290, 1.1, True, look, blink)
+        g += path("M240 360 q120 -40 240 0 z", "#8A6A55", 5)
+        for i, x in enumerate((-240, -80, 80, 240)):
+            c = ("red", "yellow", "blue", "green")[i]
+            X = x + 360
+            g += path("M%d 460 q60 -70 120 0 z" % (X - 60), "#8A6A55", 5) + rect(X + 40, 370, 10, 80, COL[c], 0, 4)
+        return g
+    out("room_01_02_01", svg(720, mole_yard()))
+    out("mole_1", svg(720, mole_yard(-1)))
+    out("mole_2", svg(720, mole_yard(0, True)))
+    out("mole_3", svg(720, mole_yard(1)))
+    SW = 4
+    out("puff", '<svg xmlns="http://www.w3.org/2000/svg" width="90" height="90" viewBox="0 0 90 90">%s</svg>\n'
+        % (circ(30, 52, 20, SNOW) + circ(52, 40, 24, SNOW) + circ(62, 60, 16, SNOW) + hl(34, 30, 20, 8, 4)))
+    SW = 5
+    def birdbath(state):
+        g = rect(0, 0, 720, 720, FROST, 0, 0) + path("M0 500 Q360 460 720 520 V720 H0 Z", SNOW, 0)
+        g += rect(320, 470, 80, 250, WALNUT, 0, 5) + ell(360, 380, 320, 110, "#BFB6AD", 5) + ell(360, 360, 290, 80, FROST, 5)
+        g += hl(150, 330, 200, 16, 8)
+        if state == "key":
+            g += key(380, 330, 1.4) + glint(470, 300, 26)
+        else:
+            g += path("M200 350 l80 -20 l40 30 l90 -14 l60 20", "none", 5)
+        return g
+    out("room_01_02_02", svg(720, birdbath("key")))
+    out("room_01_02_02_empty", svg(720, birdbath("empty")))
+
+    def seat_cu(state):
+        g = closeup_bg(SNOW)
+        g += rect(90, 170, 540, 300, OCHRE, 14) + shade(90, 400, 540, 70, 14)
+        if state == "closed":
+            g += rect(70, 150, 580, 50, WALNUT, 10) + rect(260, 170, 200, 60, STRAW, 8) + rect(340, 190, 40, 24, O, 4, 0, 0.7)
+            for x in (210, 360, 510):
+                g += circ(x, 380, 62, "#6A4028")
+        else:
+            g += rect(100, 40, 520, 150, WALNUT, 10) + rect(110, 190, 500, 60, "#3A2B2A", 0)
+            if state == "open":
+                g += place(fig, 0, 80, 1.5, "cloud")
+        return g
+    out("room_01_03", svg(720, seat_cu("closed")))
+    out("room_01_03_open", svg(720, seat_cu("open")))
+    out("room_01_03_empty", svg(720, seat_cu("empty")))
+
+    def tin_cu(state):
+        g = closeup_bg(SNOW)
+        g += rect(130, 180, 460, 330, DUSK, 20) + hl(150, 200, 60, 200, 10)
+        if state == "closed":
+            g += rect(110, 150, 500, 60, "#3D5D76", 14) + rect(300, 180, 120, 60, STRAW, 10)
+            for x in (210, 360, 510):
+                g += rect(x - 64, 326, 128, 128, "#3A2B2A", 12)
+        else:
+            g += rect(110, 40, 500, 60, "#3D5D76", 14) + rect(150, 200, 420, 120, "#2F2328", 10)
+            if state == "open":
+                g += '<g transform="translate(360,290) rotate(90)">' + cell(0, 0, 1.6) + '</g>'
+        return g
+    out("room_01_04", svg(720, tin_cu("closed")))
+    out("room_01_04_open", svg(720, tin_cu("open")))
+    out("room_01_04_empty", svg(720, tin_cu("empty")))
+
+    # room 02 ---------------------------------------------------------
+    out("room_02", svg(720, room_02()))
+    def dresser_cu(ladder):
+        g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
+        g += place(dresser, 0, 60, 1.45, "ladder" if ladder else "plain")
+        return g
+    out("room_02_01", svg(720, dresser_cu(False)))
+    out("room_02_01_ladder", svg(720, dresser_cu(True)))
+
+    def dresser_top(state, dome_y=0):
+        g = closeup_bg(SNOW) + rect(0, 520, 720, 200, OCHRE, 0, 0) + hl(0, 520, 720, 10)
+        g += rect(60, 450, 260, 40, WALNUT, 8)
+        if state in ("closed", "open"):
+            if state == "open":
+                g += cheese(190, 400, 1.6)
+        if dome_y is not None and state == "closed":
+            g += path("M80 460 V330 a110 110 0 0 1 220 0 V460", FROST, None, 0.6) + hl(110, 300, 20, 120, 8)
+            g += cheese(190, 410, 1.4)
+        # doll's house
+        g += dollhouse_small(530, 320)
+        return g
+    def dollhouse_small(x, y, s=1.0):
+        g = poly([(x - 140, y - 60), (x, y - 180), (x + 140, y - 60)], HEARTH) + rect(x - 120, y - 60, 240, 260, HEARTH)
+        g += rect(x - 90, y - 30, 70, 60, STRAW) + rect(x + 20, y - 30, 70, 60, STRAW) + rect(x - 90, y + 70, 180, 80, STRAW)
+        g += rect(x - 20, y + 150, 40, 50, WALNUT)
+        return g
+    out("room_02_01_01", svg(720, dresser_top("closed")))
+    out("room_02_01_01_open", svg(720, dresser_top("open")))
+    out("room_02_01_01_empty", svg(720, dresser_top("empty")))
+    for i, dy in enumerate((-30, -110, -190)):
+        g = closeup_bg(SNOW) + rect(0, 520, 720, 200, OCHRE, 0, 0)
+        g += rect(60, 450, 260, 40, WALNUT, 8) + cheese(190, 410, 1.4)
+        g += '<g transform="translate(%d,%d)">' % ((0, -60, -120)[i], dy) + path("M80 460 V330 a110 110 0 0 1 220 0 V460", FROST, None, 0.6) + '</g>'
+        g += dollhouse_small(530, 320)
+        out("dome_%d" % (i + 1), svg(720, g))
+
+    def dollhouse_front(state):
+        g = rect(0, 0, 720, 720, SNOW, 0, 0)
+        g += poly([(40, 200), (360, 20), (680, 200)], HEARTH) + rect(60, 200, 600, 520, HEARTH)
+        g += rect(210, 105, 300, 150, STRAW) + line(360, 105, 360, 255)  # study window
+        if state == "gone":
+            g += rect(240, 200, 90, 40, "#2F2328", 4)
+        else:
+            g += rect(240, 200, 90, 40, OCHRE, 4)
+        g += rect(390, 160, 90, 60, WALNUT, 4)  # desk
+        g += rect(150, 315, 420, 130, STRAW)  # dining window
+        g += rect(200, 400, 320, 20, WALNUT, 4)
+        g += place(mouse0, -100, 0, 0.7, state != "before")
+        if state != "gone":
+            g += place(mole0, 80, 0, 0.7, False)
+        g += rect(300, 560, 120, 160, WALNUT) + circ(400, 640, 7, STRAW)
+        return g
+    out("room_02_01_01_01", svg(720, dollhouse_front("before")))
+    out("room_02_01_01_01_fed", svg(720, dollhouse_front("fed")))
+    out("room_02_01_01_01_gone", svg(720, dollhouse_front("gone")))
+
+    def dining(state, frame=None):
+        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 520, 720, 200, WALNUT, 0, 0)
+        g += rect(80, 440, 560, 30, OCHRE, 6) + rect(120, 470, 20, 120, WALNUT) + rect(580, 470, 20, 120, WALNUT)
+        eat = state in ("fed", "gone") or frame in ("e1", "e2", "e3")
+        g += place(mouse0, -170, 60, 1.4, eat and frame != "e1")
+        mole_there = state != "gone" and frame not in ("m3",)
+        if mole_there:
+            g += place(mole0, 170, 50, 1.3, frame in ("m1", "m2"), 0, frame == "m2")
+        elif frame == "m3":
+            g += place(mole0, 250, -60, 1.0, True)
+        # plates
+        g += ell(190, 500, 90, 22, DUSK) + ell(530, 500, 90, 22, DUSK)
+        if state == "fed" or (state == "gone"):
+            g += cog(190, 486, 0.6)
+        if frame == "e2":
+            g += cheese(190, 480, 0.8)
+        return g
+    out("room_02_01_01_01_01", svg(720, dining("before")))
+    out("room_02_01_01_01_01_fed", svg(720, dining("fed")))
+    out("room_02_01_01_01_01_gone", svg(720, dining("gone")))
+    out("mouse_eat_1", svg(720, dining("before", "e1") + cheese(190, 480, 1.0)))
+    out("mouse_eat_2", svg(720, dining("before", "e2")))
+    out("mouse_eat_3", svg(720, dining("fed", "e3")))
+    out("mole_specs_1", svg(720, dining("fed", "m1")))
+    out("mole_specs_2", svg(720, dining("fed", "m2") + glint(560, 240, 24)))
+    out("mole_specs_3", svg(720, dining("fed", "m3")))
+    out("room_02_01_01_01_01_01", svg(720, closeup_bg("#F2D98C") + ell(360, 420, 300, 90, DUSK) + ell(360, 410, 250, 66, "#6B8BA6", 0)
+                                       + path("M180 400 q40 -40 90 -10", "none", 10) + cog(440, 400, 2.0)))
+    out("room_02_01_01_01_01_01_empty", svg(720, closeup_bg("#F2D98C") + ell(360, 420, 300, 90, DUSK) + ell(360, 410, 250, 66, "#6B8BA6", 0)
+                                             + path("M180 400 q40 -40 90 -10", "none", 10)))
+
+    def study(state):
+        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 500, 720, 220, WALNUT, 0, 0)
+        g += rect(380, 330, 300, 30, OCHRE, 6) + rect(400, 360, 20, 150, WALNUT) + rect(640, 360, 20, 150, WALNUT)
+        g += rect(60, 260, 200, 260, MOSS, 30)  # armchair
+        if state == "open":
+            g += ell(250, 600, 150, 50, "#2F2328") + rect(60, 560, 120, 60, HEARTH, 10)
+            g += rect(460, 270, 100, 60, "#6A4028", 8) + rect(460, 240, 100, 30, "#6A4028", 8, None)
+        else:
+            g += ell(250, 600, 170, 55, HEARTH) + ell(250, 600, 120, 36, STRAW, 0)
+        return g
+    out("room_02_01_01_01_02", svg(720, study("closed")))
+    out("room_02_01_01_01_02_open", svg(720, study("open")))
+    SW = 5
+    out("case_closed", '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="150" viewBox="0 0 200 150">%s</svg>\n'
+        % (rect(30, 50, 140, 70, "#6A4028", 20) + circ(70, 85, 10, HEARTH) + circ(100, 85, 10, STRAW) + circ(130, 85, 10, DUSK)))
+    out("case_open", '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="150" viewBox="0 0 200 150">%s</svg>\n'
+        % (rect(30, 70, 140, 50, "#6A4028", 16) + rect(30, 26, 140, 44, "#6A4028", 16) + place_local(specs_pair(0, 0, 1.0), 100, 92, 0.6)))
+
+    def case_cu(state):
+        g = closeup_bg("#F2D98C")
+        if state == "closed":
+            g += rect(100, 170, 520, 300, "#6A4028", 60) + rect(320, 140, 80, 60, STRAW, 10)
+            for x in (210, 360, 510):
+                g += circ(x, 380, 64, "#3A2B2A")
+        else:
+            g += rect(100, 300, 520, 200, "#6A4028", 50) + rect(100, 120, 520, 140, "#6A4028", 50) + rect(130, 300, 460, 60, HEARTH, 20)
+            if state == "open":
+                g += specs_pair(360, 270, 2.2)
+        return g
+    out("room_02_01_01_01_02_01", svg(720, case_cu("closed")))
+    out("room_02_01_01_01_02_01_open", svg(720, case_cu("open")))
+    out("room_02_01_01_01_02_01_empty", svg(720, case_cu("empty")))
+
+    def cupboard_cu(state):
+        return closeup_bg(SNOW, False) + rect(0, 600, 720, 120, WALNUT, 0, 0) + place(cupboard, 0, 40, 2.3, state)
+    out("room_02_02", svg(720, cupboard_cu("locked")))
+    out("room_02_02_open", svg(720, cupboard_cu("open")))
+
+    def tinydoor(frame="closed"):
+        g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + circ(360, 300, 200, "#2F2328", 5)
+        if frame == "closed":
+            g += circ(360, 300, 170, OCHRE) + circ(360, 300, 120, WALNUT) + circ(440, 310, 22, "none", 8) + circ(440, 310, 22, STRAW, 3)
+        elif frame == "open":
+            g += circ(360, 300, 170, STRAW, 5, 0.9) + rect(150, 140, 60, 320, OCHRE, 20)
+        elif frame == "dark":
+            g += circ(360, 300, 170, "#1E1820") + path("M220 180 l60 40 l-20 50 M220 180 l100 10", "none", 3) + circ(360, 300, 18, STRAW, 0, 0.5)
+        elif frame == "crawl":
+            g += circ(360, 300, 170, "#1E1820") + circ(360, 300, 60, STRAW, 0, 0.8)
+        else:
+            g += circ(360, 300, 190, STRAW, 5)
+        return g
+    out("room_02_02_01", svg(720, tinydoor("closed")))
+    out("passage_1", svg(720, tinydoor("open")))
+    out("passage_dark", svg(720, tinydoor("dark")))
+    out("passage_crawl", svg(720, tinydoor("crawl")))
+    out("passage_2", svg(720, tinydoor("light")))
+
+    def nook(state, frame=None):
+        g = rect(0, 0, 720, 720, "#E8D2B0", 0, 0) + poly([(0, 0), (720, 0), (720, 160)], WALNUT, 0, 0.5)
+        g += rect(0, 600, 720, 120, WALNUT, 0, 0)
+        # weather house
+        g += poly([(130, 150), (360, 20), (590, 150)], MOSS) + rect(150, 150, 420, 260, OCHRE)
+        g += rect(280, 70, 160, 70, DUSK, 6)
+        if state == "frost":
+            g += star(360, 105, 30, FROST, 6, 0.4)
+        else:
+            g += snowflake(360, 105, 22, SNOW, 4)
+        g += rect(120, 400, 480, 24, WALNUT, 6)  # balcony
+        for x in (230, 360, 490):
+            g += ell(x, 380, 50, 14, "#6A4028")
+        # toy box at lower left, cubby at right
+        g += rect(60, 500, 140, 90, HEARTH, 8) + lark_bird(130, 480, 0.5, "sit")
+        g += rect(550, 320, 120, 160, WALNUT, 6) + circ(650, 400, 7, STRAW)
+        if state == "frost":
+            g += place(fig, -130, 50, 0.8, "cloud") + place(fig, 0, 50, 0.8, "sun") + place(fig, 130, 50, 0.8, "frost")
+        if frame is not None:
+            g += [star(360, 105, 30, FROST, 6, 0.4) + glint(360, 105, 40), "", ""][0] if frame == 3 else ""
+        return g
+    out("room_02_02_01_01", svg(720, nook("plain")))
+    out("room_02_02_01_01_frost", svg(720, nook("frost")))
+    for i in (1, 2, 3):
+        g = nook("frost" if i > 1 else "plain")
+        if i == 1:
+            g += place(fig, -130, 50, 0.8, "cloud") + place(fig, 0, 50, 0.8, "sun") + place(fig, 130, 50, 0.8, "frost")
+        if i >= 2:
+            g += rect(160, 160, 120, 200, FROST, 0, 4, 0.5) + rect(440, 160, 120, 200, FROST, 0, 4, 0.5)
+        if i == 3:
+            for (x, y) in ((100, 100), (640, 120), (360, 230), (220, 480), (520, 470)):
+                g += glint(x, y, 22)
+        out("weather_%d" % i, svg(720, g))
+    SW = 5
+    for nm, k in (("fig_cloud_stand", "cloud"), ("fig_sun_stand", "sun"), ("fig_frost_stand", "frost")):
+        out(nm, svg(120, place_local(figure(0, 0, k, 1.0), 60, 48, 0.8)) .replace('width="120" height="120" viewBox="0 0 120 120"', 'width="120" height="120" viewBox="0 0 120 120"'))
+    out("room_02_02_01_01_01", svg(720, nook("plain")[0:0] + closeup_bg("#E8D2B0", False) + rect(80, 200, 560, 420, OCHRE) + rect(200, 60, 320, 160, DUSK, 10) + snowflake(360, 140, 50, SNOW, 8)))
+    out("room_02_02_01_01_01_frost", svg(720, closeup_bg("#E8D2B0", False) + rect(80, 200, 560, 420, OCHRE) + rect(200, 60, 320, 160, DUSK, 10) + star(360, 140, 60, FROST, 6, 0.4) + glint(470, 100, 24)))
+
+    def toy(state, lamp=None):
+        g = closeup_bg("#E8D2B0")
+        g += rect(140, 380, 440, 200, HEARTH, 20) + shade(140, 520, 440, 60, 20)
+        g += lark_bird(360, 270, 2.2, "sing" if lamp else "sit")
+        if lamp:
+            g += circ(340, 300, 30, COL[lamp]) + glint(370, 280, 20)
+        else:
+            g += circ(340, 300, 30, "#8F8896")
+        g += circ(560, 280, 46, HEARTH) + circ(560, 280, 30, "#F08A70", 0)
+        if state == "closed":
+            g += rect(230, 400, 260, 100, "#B84A34", 12) + rect(340, 390, 40, 20, STRAW, 6)
+        else:
+            g += rect(230, 400, 260, 100, "#2F2328", 12) + rect(230, 360, 260, 40, "#B84A34", 12)
+            g += rect(270, 420, 60, 60, "#4B3E44", 6) + rect(390, 420, 60, 60, "#4B3E44", 6)
+            if state in ("cell1", "cell2"):
+                g += '<g transform="translate(300,450) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
+            if state == "cell2":
+                g += '<g transform="translate(420,450) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
+        return g
+    out("room_02_02_01_01_02", svg(720, toy("closed")))
+    out("room_02_02_01_01_02_cell0", svg(720, toy("cell0")))
+    out("room_02_02_01_01_02_cell1", svg(720, toy("cell1")))
+    out("toy_close_1", svg(720, toy("cell2")))
+    half = toy("cell2") + rect(230, 330, 260, 90, "#B84A34", 12)
+    out("toy_close_2", svg(720, half))
+    out("toy_close_3", svg(720, toy("closed")))
+    for c in ("green", "red", "blue"):
+        out("toy_" + c, svg(720, toy("closed", c)))
+    out("toy_off", svg(720, toy("closed")))
+    def cubby(full):
+        g = closeup_bg("#E8D2B0", False) + rect(140, 100, 440, 520, WALNUT, 10) + rect(180, 140, 360, 440, "#3A2B2A", 6)
+        g += circ(360, 230, 12, STRAW)
+        if full:
+            g += '<g transform="translate(330,300) rotate(90)">' + key(0, 0, 2.0, STRAW, "lark") + '</g>'
+        return g
+    out("room_02_02_01_01_03", svg(720, cubby(True)))
+    out("room_02_02_01_01_03_empty", svg(720, cubby(False)))
+
+    def basket_cu(state):
+        g = closeup_bg(SNOW) + place(basket, 0, 20, 3.4, "closed" if state == "closed" else "open")
+        if state == "open":
+            g += place(fig, 40, 60, 1.5, "sun")
+        return g
+    out("room_02_03", svg(720, basket_cu("closed")))
+    out("room_02_03_open", svg(720, basket_cu("open")))
+    out("room_02_03_empty", svg(720, basket_cu("empty")))
+
+    # room 03 ---------------------------------------------------------
+    out("room_03", svg(720, room_03("shut")))
+    out("room_03_trunk", svg(720, room_03("trunk")))
+    out("room_03_loft", svg(720, room_03("loft")))
+
+    def door_cu(state):
+        g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
+        g += rect(60, 20, 600, 620, WALNUT) + rect(100, 60, 220, 240, "#6A4028", 6) + rect(400, 60, 220, 240, "#6A4028", 6)
+        g += rect(170, 240, 140, 170, STRAW, 14) + ell(240, 300, 18, 26, O, 0) + rect(232, 310, 16, 40, O, 4, 0)
+        g += circ(490, 280, 100, STRAW) + circ(490, 280, 70, "#6A4028")
+        for i, c in enumerate(("red", "yellow", "blue", "green")):
+            a = -math.pi / 2 + i * math.pi / 2
+            g += circ(490 + 85 * math.cos(a), 280 + 85 * math.sin(a), 16, COL[c] if state == "key" else "#8F8896")
+        if state == "key":
+            g += rect(236, 286, 90, 16, STRAW, 4) + circ(330, 294, 26, STRAW)
+        return g
+    out("room_03_01", svg(720, door_cu("locked")))
+    out("room_03_01_key", svg(720, door_cu("key")))
+    out("doorkey_1", svg(720, door_cu("key")))
+    out("doorkey_2", svg(720, door_cu("key") + '<g transform="rotate(90 330 294)">' + rect(300, 286, 60, 16, STRAW, 4) + '</g>'))
+
+    def latch(frame=0):
+        g = closeup_bg(SNOW, False) + rect(40, 40, 640, 640, WALNUT) + rect(60, 240, 600, 24, STRAW, 8)
+        for i, c in enumerate(("red", "yellow", "blue", "green")):
+            x = 120 + i * 160
+            dx = (10 if frame % 2 else -10) if frame else 0
+            g += rect(x - 6, 250, 12, 30, STRAW, 2)
+            g += '<g transform="rotate(%d %d 270)">' % (dx, x) + path("M%d 350 c0 -80 100 -80 100 0 l10 20 h-120 z" % (x - 50), COL[c]) + circ(x, 372, 12, STRAW) + '</g>'
+        g += rect(60, 20, 600, 40, "#6A4028", 6)
+        lever_x = 360 + (120 if frame == 3 else 0)
+        g += rect(lever_x - 80, 580, 160, 60, STRAW, 20) + circ(lever_x, 610, 18, "#6A4028")
+        if frame == 3:
+            g += rect(40, 660, 640, 20, STRAW, 0, 0, 0.8)
+        return g
+    out("room_03_01_01", svg(720, latch(0)))
+    for i in (1, 2, 3):
+        out("latch_%d" % i, svg(720, latch(i)))
+    SW = 4
+    out("lamp", '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">%s</svg>\n' % (circ(20, 20, 16, SNOW) + hl(10, 9, 10, 5, 2)))
+    SW = 5
+
+    def spring(i):
+        g = rect(0, 0, 720, 720, FROST, 0, 0) + circ(600, 110, 60, STRAW, 0)
+        g += path("M0 330 Q200 280 360 320 T720 300 V720 H0 Z", MOSS, 0) + path("M0 440 Q300 400 720 450 V720 H0 Z", "#86B06E", 0)
+        for (x, y, c) in ((100, 480, HEARTH), (200, 560, STRAW), (420, 600, SNOW), (600, 520, HEARTH), (520, 640, STRAW)):
+            g += circ(x, y, 10, c, 3)
+        g += cow_body(480, 430, 0.7) + path("M90 470 q60 -70 120 0 z", "#8A6A55", 4) + mole(150, 430, 0.45, True)
+        lift = (0, 40, 80)[i - 1]
+        g += lark_bird(260, 240 - lift, 0.8, "fly") + lark_bird(360, 190 - lift // 2, 0.6, "fly")
+        g += rect(0, 0, 60, 720, WALNUT, 0, 0) + rect(660, 0, 60, 720, WALNUT, 0, 0) + rect(0, 0, 720, 40, WALNUT, 0, 0)
+        return g
+    for i in (1, 2, 3):
+        out("spring_%d" % i, svg(720, spring(i)))
+
+    def clock_cu(state):
+        g = closeup_bg(SNOW, False) + rect(0, 640, 720, 80, WALNUT, 0, 0)
+        g += rect(210, 0, 300, 720, OCHRE) + path("M190 40 L360 -10 L530 40 Z", WALNUT)
+        g += rect(330, 0, 60, 50, "#3A2B2A" if state == "bell" else WALNUT, 4)
+        g += circ(360, 190, 100, SNOW) + line(360, 190, 360, 120, 6) + line(360, 190, 400, 210, 6) + circ(360, 190, 8, O, 0)
+        g += rect(310, 60, 100, 12, STRAW, 4)
+        if state == "bell":
+            g += path("M335 100 c0 -40 50 -40 50 0 l8 22 h-66 z", STRAW)
+        g += rect(260, 310, 200, 150, WALNUT, 6) + circ(320, 380, 40, FROST) + circ(420, 390, 10, STRAW)
+        return g
+    out("room_03_02", svg(720, clock_cu("plain")))
+    out("room_03_02_bell", svg(720, clock_cu("bell")))
+
+    def hood(state, frame=0):
+        g = closeup_bg(SNOW, False) + rect(80, 0, 560, 720, OCHRE)
+        open_ = state == "open" or frame == 3
+        g += rect(300, 40, 120, 120, "#F2D98C" if open_ else WALNUT, 6)
+        if open_:
+            g += rect(300, 40, 30, 120, WALNUT, 4)
+        g += rect(260, 180, 200, 16, STRAW, 4)
+        if state == "open" or frame:
+            g += path("M320 250 c0 -60 80 -60 80 0 l12 30 h-104 z", STRAW) + circ(360, 290, 10, WALNUT)
+        hx = 470 if frame == 1 else 430
+        if frame in (1, 2):
+            g += line(hx, 300, 410, 250, 10, WALNUT) + (glint(420, 230, 24) if frame == 2 else "")
+        g += circ(360, 470, 170, SNOW) + circ(360, 470, 10, O, 0) + line(360, 470, 360, 350, 8) + line(360, 470, 440, 500, 8)
+        for i in range(12):
+            a = i * math.pi / 6
+            g += circ(360 + 145 * math.sin(a), 470 - 145 * math.cos(a), 6, O, 0)
+        return g
+    out("room_03_02_01", svg(720, hood("plain")))
+    out("room_03_02_01_open", svg(720, hood("open")))
+    out("strike_1", svg(720, hood("plain", 1)))
+    out("strike_2", svg(720, hood("plain", 2)))
+    out("strike_3", svg(720, hood("plain", 3)))
+
+    def loft(talked=False):
+        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 560, 720, 160, WALNUT, 0, 0)
+        g += rect(60, 400, 300, 20, WALNUT, 6) + rect(200, 420, 20, 140, WALNUT)
+        g += lark_bird(210 if not talked else 230, 330, 1.3, "sulk", None) + key(150, 392, 0.6)
+        g += rect(440, 360, 220, 160, OCHRE, 10) + rect(430, 340, 240, 30, WALNUT, 8) + rect(540, 330, 20, 40, HEARTH, 4)
+        return g
+    out("room_03_02_01_01", svg(720, loft(False)))
+    out("room_03_02_01_01_talked", svg(720, loft(True)))
+
+    def larkroom(frame="before"):
+        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 600, 720, 120, WALNUT, 0, 0)
+        g += rect(120, 480, 480, 30, WALNUT, 8) + rect(340, 510, 40, 100, WALNUT)
+        pose = {"before": "sulk", "end_1": "sit", "end_2": "sit", "end_3": "sing", "end_4": "sing", "end_5": "sit", "song": "sing"}[frame]
+        g += lark_bird(380, 360, 2.6, pose, "millet" if frame == "end_1" else None)
+        if frame in ("before", "end_1", "end_2", "end_3", "end_4"):
+            g += key(200, 470, 1.0)
+        if frame == "end_5":
+            g += key(120, 560, 1.2) + glint(240, 540, 26)
+        if frame == "end_2":
+            g += glint(230, 200, 30)
+        notes = {"end_3": 2, "end_4": 5, "song": 5}.get(frame, 0)
+        for i in range(notes):
+            c = ("red", "blue", "yellow", "blue", "green")[i]
+            g += note(150 + i * 105, 110 + (i % 2) * 30, COL[c], 1.2)
+        return g
+    out("room_03_02_01_01_01", svg(720, larkroom("before")))
+    out("room_03_02_01_01_01_song", svg(720, larkroom("song")))
+    for i in range(1, 6):
+        out("end_%d" % i, svg(720, larkroom("end_%d" % i)))
+
+    def seedbox(state, frame=0):
+        g = closeup_bg("#F2D98C")
+        g += rect(150, 300, 420, 240, OCHRE, 16) + shade(150, 480, 420, 60, 16)
+        if state == "closed":
+            g += rect(130, 260, 460, 60, WALNUT, 12) + rect(340 + frame * 60, 230, 40, 110, HEARTH, 8)
+        else:
+            g += rect(130, 120, 460, 60, WALNUT, 12) + rect(170, 310, 380, 60, "#3A2B2A", 8)
+            if state == "open":
+                g += '<g transform="rotate(-70 360 330)">' + millet(330, 330, 1.6) + '</g>'
+        return g
+    out("room_03_02_01_01_02", svg(720, seedbox("closed")))
+    out("seedbox_1", svg(720, seedbox("closed", 1)))
+    out("seedbox_2", svg(720, seedbox("open")))
+    out("room_03_02_01_01_02_open", svg(720, seedbox("open")))
+    out("room_03_02_01_01_02_empty", svg(720, seedbox("empty")))
+
+    def trunk(state):
+        g = closeup_bg(SNOW, False) + rect(100, 0, 520, 720, OCHRE)
+        if state == "closed":
+            g += rect(160, 40, 400, 560, WALNUT, 8) + circ(420, 240, 100, FROST) + hl(360, 180, 40, 20, 8)
+            g += circ(510, 320, 14, STRAW) + rect(503, 330, 14, 26, O, 3, 0)
+        else:
+            g += rect(160, 40, 400, 560, "#3A2B2A", 8) + line(360, 40, 360, 420, 6, STRAW) + circ(360, 430, 50, STRAW)
+            g += rect(240, 80, 36, 150, "#8F8896", 6) + rect(440, 80, 36, 200, "#8F8896", 6)
+            g += rect(30, 40, 130, 560, WALNUT, 8)
+            g += path("M110 140 a30 30 0 1 0 0 50 a22 22 0 1 1 0 -50 z", STRAW) + star(95, 300, 30, STRAW) + path("M95 450 C60 425 70 395 95 410 C120 395 130 425 95 450 Z", HEARTH)
+            g += place(fig, 140, -150, 1.2, "frost")
+        return g
+    out("room_03_02_02", svg(720, trunk("closed")))
+    out("room_03_02_02_open", svg(720, trunk("open")))
+
+    def trunk_in(full):
+        g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + line(360, 0, 360, 420, 8, STRAW) + circ(360, 440, 70, STRAW)
+        g += rect(0, 0, 170, 720, WALNUT, 0)
+        g += path("M110 120 a40 40 0 1 0 0 70 a30 30 0 1 1 0 -70 z", STRAW) + star(90, 330, 40, STRAW) + path("M90 540 C40 505 55 465 90 485 C125 465 140 505 90 540 Z", HEARTH)
+        g += rect(170, 620, 550, 100, "#2F2328", 0)
+        if full:
+            g += place(fig, 140, 20, 2.2, "frost")
+        return g
+    out("room_03_02_02_01", svg(720, trunk_in(True)))
+    out("room_03_02_02_01_empty", svg(720, trunk_in(False)))
+    out("room_03_02_02_02", svg(720, rect(0, 0, 720, 720, OCHRE, 0, 0) + circ(360, 360, 300, "#3A2B2A", 8) + line(360, 60, 360, 420, 8, STRAW, 0.6)
+                              + circ(360, 440, 60, STRAW, 5, 0.6) + place(fig, 140, -80, 1.6, "frost").replace("<g ", '<g opacity="0.45" ')
+                              + circ(360, 360, 300, FROST, 0, 0.25) + hl(160, 200, 80, 30, 14)))
+
+    def sampler():
+        g = rect(0, 0, 720, 720, SNOW, 0, 0) + rect(40, 80, 640, 560, WALNUT) + rect(80, 120, 560, 480, "#FFF8EC", 0)
+        g += place(fig, -200, 60, 1.4, "cloud") + place(fig, 0, 60, 1.4, "sun") + place(fig, 200, 60, 1.4, "frost")
+        g += poly([(280, 470), (360, 410), (440, 470)], MOSS, 4) + rect(300, 470, 120, 90, OCHRE, 0, 4)
+        for x in range(100, 640, 40):
+            g += line(x, 140, x + 20, 140, 4, HEARTH) + line(x, 580, x + 20, 580, 4, HEARTH)
+        return g
+    out("room_03_03", svg(720, sampler()))
+
+    # room 04 ---------------------------------------------------------
+    out("room_04", svg(720, room_04()))
+    def cdoor(state):
+        return closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0) + place(cellar_door, 0, 60, 1.55, state)
+    out("room_04_01", svg(720, cdoor("locked")))
+    out("room_04_01_unlocked", svg(720, cdoor("unlocked")))
+    out("room_04_01_open", svg(720, cdoor("open")))
+
+    def cellar(ladder=True):
+        g = rect(0, 0, 720, 720, "#5A4A48", 0, 0) + rect(0, 600, 720, 120, "#3A2E2C", 0, 0)
+        for y in (140, 300):
+            g += rect(240, y, 200, 16, WALNUT, 2, 4)
+            for i in range(4):
+                g += rect(256 + i * 46, y - 60, 34, 60, (FROST, STRAW, HEARTH, MOSS)[i], 8, 4)
+        if ladder:
+            g += line(110, 560, 170, 160, 18, OCHRE) + line(190, 560, 200, 160, 18, OCHRE)
+            for i in range(6):
+                g += line(120 + i * 10, 520 - i * 70, 190 + i * 2, 520 - i * 70, 10, WALNUT)
+        for i in range(4):
+            g += rect(470 + i * 50, 200, 40, 180, "#A86F4E", 6, 4) + rect(470 + i * 50, 210, 40, 12, COL[("yellow", "green", "red", "blue")[i]], 0, 3)
+        g += ell(510, 610, 80, 20, "#2F2328", 4)
+        return g
+    out("room_04_01_01", svg(720, cellar(True)))
+    out("room_04_01_01_empty", svg(720, cellar(False)))
+    SW = 4
+    out("drain_glint", '<svg xmlns="http://www.w3.org/2000/svg" width="160" height="100" viewBox="0 0 160 100">%s</svg>\n'
+        % (key(70, 50, 0.6, "#A86F4E") + glint(120, 30, 16)))
+    SW = 5
+
+    def pipes(frame=0):
+        g = rect(0, 0, 720, 720, "#5A4A48", 0, 0) + rect(0, 560, 720, 160, "#3A2E2C", 0, 0)
+        for i, c in enumerate(("yellow", "green", "red", "blue")):
+            x = 120 + i * 160
+            g += rect(x - 50, 180, 100, 220, "#A86F4E", 10) + rect(x - 50, 200, 100, 24, COL[c], 0, 4) + ell(x, 400, 50, 14, "#2F2328", 4)
+        g += ell(560, 600, 80, 30, "#2F2328", 5) + path("M520 560 q40 -60 100 -40 l10 30 q-40 0 -70 30 z", STRAW)
+        if frame:
+            g += circ(600, 330, 30 + frame * 6, SNOW, 0, 0.7)
+        if frame >= 2:
+            g += ell(560, 600, 40, 14, "#E59A8C", 3)
+        if frame == 3:
+            g += key(520, 596, 0.6, "#A86F4E")
+        return g
+    out("room_04_01_01_01", svg(720, pipes(0)))
+    for i in (1, 2, 3):
+        out("pipes_%d" % i, svg(720, pipes(i)))
+
+    def grate(state):
+        g = rect(0, 0, 720, 720, "#3A2E2C", 0, 0) + ell(360, 340, 280, 200, "#5A4A48", 6)
+        for x in range(120, 620, 50):
+            g += line(x, 220, x, 460, 10, "#8F8896")
+        if state != "closed":
+            g += path("M180 420 q80 -40 200 -10 q120 20 160 -10 v60 h-360 z", "#8A6A55", 4)
+        if state == "key":
+            g += key(310, 330, 1.6, "#A86F4E") + glint(440, 300, 22)
+        return g
+    out("room_04_01_01_02_closed", svg(720, grate("closed")))
+    out("room_04_01_01_02", svg(720, grate("key")))
+    out("room_04_01_01_02_empty", svg(720, grate("empty")))
+
+    def drawer(state):
+        g = closeup_bg(SNOW) + rect(40, 140, 640, 60, OCHRE, 8) + rect(80, 200, 560, 300, "#6A4028", 10)
+        g += circ(240, 300, 90, SNOW) + circ(240, 300, 10, O, 0)
+        if state != "closed":
+            g += cog(240, 300, 1.4) + rect(80, 500, 560, 120, "#3A2B2A", 10)
+            g += rect(120, 520, 200, 90, SNOW, 4, 3) + circ(160, 565, 16, HEARTH, 3) + circ(220, 565, 16, STRAW, 3) + circ(280, 565, 16, DUSK, 3)
+            if state == "open":
+                g += '<g transform="translate(500,560) rotate(90)">' + cell(0, 0, 1.0) + '</g>'
+        else:
+            g += circ(240, 300, 14, "#8F8896")
+        return g
+    out("room_04_02", svg(720, drawer("closed")))
+    out("room_04_02_open", svg(720, drawer("open")))
+    out("room_04_02_empty", svg(720, drawer("empty")))
+
+    def cabinet_cu(state):
+        g = closeup_bg(SNOW, False) + rect(80, 40, 560, 640, MOSS) + shade(80, 40, 560, 40)
+        if state == "closed":
+            g += line(360, 60, 360, 660) + rect(300, 160, 120, 40, STRAW, 10)
+            for i in range(4):
+                g += circ(135 + i * 150, 370, 64, "#3A2B2A")
+        else:
+            g += rect(110, 70, 500, 590, "#3A2B2A", 4) + rect(30, 40, 80, 640, MOSS, 4) + rect(610, 40, 80, 640, MOSS, 4)
+            if state == "open":
+                g += path("M340 150 v300", "none", 14) + rect(330, 420, 30, 120, WALNUT, 6) + path("M350 160 q140 0 150 150 q-40 -100 -150 -120 z", "#C8CDD3")
+        return g
+    out("room_04_03", svg(720, cabinet_cu("closed")))
+    out("room_04_03_open", svg(720, cabinet_cu("open")))
+    out("room_04_03_empty", svg(720, cabinet_cu("empty")))
+
+    # room 05 ---------------------------------------------------------
+    for st_, nm in (("before", "room_05"), ("yogurt", "room_05_yogurt"), ("hay", "room_05_hay"), ("gone", "room_05_gone")):
+        out(nm, svg(720, room_05(st_)))
+    SW = 4
+    out("crank_small", '<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">%s</svg>\n' % crank_shape(6, 40, 0.8))
+    SW = 5
+
+    def kdoor(state):
+        g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
+        if state == "open":
+            g += rect(140, 20, 440, 620, "#F2D98C") + rect(180, 200, 360, 160, WALNUT, 6) + rect(100, 20, 60, 620, DUSK, 4)
+        else:
+            g += place(kitchen_door, 0, 40, 1.45) + circ(490, 360, 30, FROST, 4)
+        return g
+    out("room_05_01", svg(720, kdoor("locked")))
+    out("room_05_01_open", svg(720, kdoor("open")))
+
+    def counter(lit):
+        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 560, 720, 160, WALNUT, 0, 0)
+        g += rect(40, 200, 260, 360, "#3A3438") + rect(60, 240, 220, 120, "#2A2428", 6) + rect(60, 400, 220, 120, "#2A2428", 6)
+        if lit:
+            g += rect(80, 420, 180, 80, HEARTH, 6) + path("M120 500 q20 -60 40 0 q20 -50 40 0", STRAW, 3)
+        g += rect(320, 140, 120, 120, "#8F8896", 10) + rect(340, 160, 80, 50, HEARTH, 4)
+        g += rect(450, 170, 220, 400, OCHRE, 10) + rect(610, 300, 24, 100, STRAW, 8)
+        return g
+    out("room_05_01_01", svg(720, counter(False)))
+    out("room_05_01_01_lit", svg(720, counter(True)))
+
+    def stove(lit):
+        g = rect(0, 0, 720, 720, "#3A3438", 0, 0)
+        g += rect(180, 90, 360, 200, "#2A2428", 10, 5) + rect(320, 110, 80, 20, STRAW, 6)
+        g += rect(230, 310, 260, 130, "#2A2428", 10, 5) + rect(330, 320, 60, 16, STRAW, 6)
+        if lit:
+            g += rect(250, 350, 220, 70, HEARTH, 6) + path("M290 420 q20 -50 40 0 q20 -40 40 0 q20 -50 40 0", STRAW, 3)
+            for x in (260, 360, 460):
+                g += path("M%d 80 q-15 -20 0 -40 q15 -20 0 -40" % x, "none", 4)
+        return g
+    out("room_05_01_01_01", svg(720, stove(False)))
+    out("room_05_01_01_01_lit", svg(720, stove(True)))
+
+    def oven(state, frame=0):
+        g = rect(0, 0, 720, 720, "#2A2428", 0, 0) + rect(60, 40, 600, 560, "#3A3438", 12)
+        glow = state in ("baked",) or frame
+        if glow:
+            g += rect(80, 60, 560, 520, HEARTH, 10, 0, 0.35)
+        g += rect(120, 360, 480, 20, "#8F8896", 4)
+        if state == "crank":
+            g += crank_shape(260, 330, 2.0)
+        if state == "pizza" or frame:
+            top = "#E6B86A" if frame >= 2 else "#F2D98C"
+            g += ell(360, 340, 170, 40, OCHRE) + ell(360, 334, 150, 30, top, 0)
+            for (x, y) in ((300, 330), (380, 340), (420, 326)):
+                g += circ(x, y, 10, HEARTH, 0)
+        if frame >= 2:
+            for x in (300, 360, 420):
+                g += path("M%d 290 q-15 -25 0 -50 q15 -25 0 -50" % x, "none", 5)
+        g += rect(40, 600, 640, 60, "#3A3438", 8) + rect(300, 620, 120, 20, STRAW, 8)
+        return g
+    out("room_05_01_01_01_01", svg(720, oven("crank")))
+    out("room_05_01_01_01_01_empty", svg(720, oven("empty")))
+    out("room_05_01_01_01_01_pizza", svg(720, oven("pizza")))
+    out("room_05_01_01_01_01_baked", svg(720, oven("baked")))
+    for i in (1, 2, 3):
+        out("bake_%d" % i, svg(720, oven("pizza", i)))
+
+    def firebox(state, frame=0):
+        g = rect(0, 0, 720, 720, "#2A2428", 0, 0) + rect(100, 120, 520, 420, "#3A3438", 12) + rect(140, 160, 440, 340, "#1E1820", 8)
+        g += rect(200, 420, 320, 40, WALNUT, 14) + rect(240, 380, 260, 40, OCHRE, 14)
+        for x in (260, 320, 380, 440):
+            g += line(x, 380, x + 20, 340, 6, OCHRE)
+        size = {0: 0, 1: 1, 2: 2, 3: 3}[frame] if state != "lit" else 3
+        if size:
+            h = 40 + 50 * size
+            g += path("M%d 400 q40 -%d 80 0 q40 -%d 80 0 q40 -%d 80 0 z" % (240, h, h + 30, h), HEARTH) + path("M%d 400 q30 -%d 60 0 q30 -%d 60 0 z" % (300, h // 2, h // 2 + 20), STRAW)
+        return g
+    out("room_05_01_01_01_02", svg(720, firebox("cold")))
+    out("room_05_01_01_01_02_lit", svg(720, firebox("lit")))
+    for i in (1, 2, 3):
+        out("firebox_%d" % i, svg(720, firebox("cold", i)))
+
+    def matchholder(full):
+        g = closeup_bg("#F2D98C", False) + rect(200, 120, 320, 420, "#8F8896", 16) + rect(230, 260, 260, 240, "#6E6874", 10)
+        if full:
+            g += rect(250, 200, 220, 150, HEARTH, 8) + rect(250, 300, 220, 40, WALNUT, 4) + rect(280, 220, 100, 60, STRAW, 6)
+        return g
+    out("room_05_01_01_02", svg(720, matchholder(True)))
+    out("room_05_01_01_02_empty", svg(720, matchholder(False)))
+
+    def icebox(frame=0):
+        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 640, 720, 80, WALNUT, 0, 0)
+        g += rect(120, 40, 480, 600, OCHRE, 12)
+        if frame == 0:
+            g += rect(150, 80, 420, 520, "#B57A42", 8) + rect(430, 200, 40, 200, STRAW, 14)
+        elif frame == 1:
+            g += rect(150, 80, 420, 520, "#DDE9EE", 8) + poly([(150, 80), (330, 130), (330, 550), (150, 600)], "#B57A42")
+        else:
+            g += rect(150, 80, 420, 520, "#DDE9EE", 8) + rect(60, 80, 90, 520, "#B57A42", 4)
+        return g
+    out("room_05_01_01_03", svg(720, icebox(0)))
+    out("icebox_1", svg(720, icebox(1)))
+    out("icebox_2", svg(720, icebox(2)))
+    out("room_05_01_01_03_02", svg(720, rect(0, 0, 720, 720, "#DDE9EE", 0, 0) + rect(40, 400, 640, 30, "#B8C4CA", 4) + rect(460, 120, 200, 160, FROST, 10) + hl(480, 140, 60, 20, 6)))
+    SW = 5
+    out("shelf_pizza", '<svg xmlns="http://www.w3.org/2000/svg" width="240" height="160" viewBox="0 0 240 160">%s</svg>\n'
+        % (ell(120, 110, 110, 34, OCHRE) + ell(120, 104, 94, 24, "#F2D98C", 0) + circ(90, 100, 9, HEARTH, 0) + circ(140, 108, 9, HEARTH, 0) + circ(170, 98, 8, HEARTH, 0)))
+    out("shelf_yogurt", '<svg xmlns="http://www.w3.org/2000/svg" width="140" height="160" viewBox="0 0 140 160">%s</svg>\n'
+        % (path("M30 40 H110 L100 140 H40 Z", SNOW) + rect(24, 30, 92, 18, DUSK, 6) + rect(44, 80, 52, 30, MOSS, 6)))
+
+    def cow_room(mood="plain", zzz=False, extra=""):
+        g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + rect(0, 520, 720, 200, WALNUT, 0, 0) + line(0, 600, 720, 600, 5)
+        g += cow_head(340, 300, 1.5, mood, mood != "nobell")
+        g += rect(0, 520, 720, 200, WALNUT, 0, 0) + line(0, 600, 720, 600, 5)
+        return g + extra
+    out("room_05_02", svg(720, cow_room("plain")))
+    out("cow_talk_1", svg(720, cow_room("plain")))
+    out("cow_talk_2", svg(720, cow_room("moo")))
+    out("cow_yogurt_1", svg(720, cow_room("moo") + place_local(yogurt_icon_body(), 520, 470, 1.2)))
+    out("cow_yogurt_2", svg(720, cow_room("yogurt")))
+    out("cow_yogurt_3", svg(720, cow_room("happy")))
+    out("cow_hay_1", svg(720, cow_room("moo") + place_local(hay_body(), 520, 470, 1.2)))
+    out("cow_hay_2", svg(720, cow_room("hay")))
+    out("cow_hay_3", svg(720, cow_room("happy")))
+    out("cow_pizza_1", svg(720, cow_room("moo") + place_local(pizza_body(True), 520, 470, 1.2)))
+    out("cow_pizza_2", svg(720, cow_room("happy") + heart(560, 160) + heart(150, 200)))
+    out("cow_pizza_3", svg(720, cow_room("nobell") + place_local(bell_body(), 560, 420, 1.4)))
+    out("cow_pizza_4", svg(720, rect(0, 0, 720, 720, FROST, 0, 0) + path("M0 400 Q360 360 720 420 V720 H0 Z", SNOW, 0) + cow_body(420, 400, 1.0) + rect(0, 520, 720, 200, WALNUT, 0, 0)))
+    SW = 4
+    out("zzz", '<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140" viewBox="0 0 140 140">%s</svg>\n' % zzz_shape(20, 110, 1.2))
+    out("balloon", '<svg xmlns="http://www.w3.org/2000/svg" width="180" height="130" viewBox="0 0 180 130">%s</svg>\n'
+        % (path("M30 10 H150 a22 22 0 0 1 22 22 V82 a22 22 0 0 1 -22 22 H70 L40 124 L46 104 H30 a22 22 0 0 1 -22 -22 V32 a22 22 0 0 1 22 -22 Z", SNOW)))
+    for nm, body in (("food_yogurt", yogurt_icon_body()), ("food_hay", hay_body()), ("food_pizza", pizza_body(True))):
+        out(nm, '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s</svg>\n' % place_local(body, 50, 50, 0.8))
+    for nm, body in (("balloon_cheese", cheese(0, 0, 0.8)), ("balloon_specs", specs_pair(0, 0, 0.7)), ("balloon_millet", '<g transform="rotate(-60)">' + millet(-10, 0, 0.7) + '</g>')):
+        out(nm, '<svg xmlns="http://www.w3.org/2000/svg" width="180" height="130" viewBox="0 0 180 130">%s%s</svg>\n'
+            % (path("M30 10 H150 a22 22 0 0 1 22 22 V82 a22 22 0 0 1 -22 22 H70 L40 124 L46 104 H30 a22 22 0 0 1 -22 -22 V32 a22 22 0 0 1 22 -22 Z", SNOW),
+               place_local(body, 90, 58, 1.0)))
+    SW = 5
+
+    out("room_05_03", svg(720, closeup_bg(SNOW) + place(music_box, 0, 20, 4.0, False)))
+    out("room_05_03_crank", svg(720, closeup_bg(SNOW) + place(music_box, 0, 20, 4.0, True)))
+
+    def mbox(crank, lift=None):
+        g = closeup_bg(SNOW) + rect(60, 200, 600, 340, WALNUT, 16) + rect(100, 240, 400, 260, "#3A2B2A", 8)
+        g += rect(130, 280, 300, 60, "#C8CDD3", 20)  # cylinder
+        for i, c in enumerate(("red", "yellow", "blue", "green")):
+            x = 160 + i * 80
+            up = lift == c
+            g += rect(x - 20, 380 - (30 if up else 0), 40, 90, COL[c], 6)
+            if up:
+                g += note(x + 10, 200, COL[c], 1.1)
+        g += circ(560, 380, 40, STRAW)
+        if crank:
+            g += crank_shape(560, 380, 1.5)
+        return g
+    out("room_05_03_01", svg(720, mbox(False)))
+    out("room_05_03_01_crank", svg(720, mbox(True)))
+    for nm, c in (("mbox_yellow", "yellow"), ("mbox_blue", "blue"), ("mbox_blue2", "blue"), ("mbox_red", "red"), ("mbox_rest", None)):
+        out(nm, svg(720, mbox(True, c) + (glint(600, 320, 18) if nm == "mbox_blue2" else "")))
+    SW = 4
+    for c in ("yellow", "blue", "red"):
+        out("note_" + c, '<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" viewBox="0 0 80 80">%s</svg>\n' % note(34, 38, COL[c], 1.0))
+    out("note_gold", '<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" viewBox="0 0 80 80">%s</svg>\n' % note(34, 38, STRAW, 1.0))
+    SW = 5
+
+    def hay_cu(state):
+        g = closeup_bg(SNOW, False) + rect(0, 560, 720, 160, WALNUT, 0, 0) + place(hay_bale, 0, 40, 3.0, "tied" if state == "tied" else "cut")
+        if state == "cut":
+            g += path("M260 430 q100 -90 200 0 z", STRAW) + line(300, 420, 320, 380, 4, OCHRE) + line(380, 420, 400, 370, 4, OCHRE) + rect(340, 380, 20, 60, HEARTH, 4)
+        if state != "tied":
+            g += line(200, 240, 170, 520, 6, HEARTH) + line(520, 240, 560, 520, 6, HEARTH)
+        return g
+    out("room_05_04", svg(720, hay_cu("tied")))
+    out("room_05_04_cut", svg(720, hay_cu("cut")))
+    out("room_05_04_empty", svg(720, hay_cu("empty")))
+
+    # dials ----------------------------------------------------------
+    for c in ("red", "yellow", "blue", "green"):
+        out("knob_" + c, dial_sprite("knob", c))
+    for s_ in ("moon", "star", "heart", "drop"):
+        out("shape_" + s_, dial_sprite("shape", s_))
+
+    # items ----------------------------------------------------------
+    items()
+    for name, text in FILES.items():
+        with open(os.path.join(OUT, name + ".svg"), "w") as fh:
+            fh.write(text)
+    print("wrote %d pictures to %s" % (len(FILES), os.path.normpath(OUT)))
+
+
+def heart(x, y):
+    return path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (x, y + 30, x - 40, y, x - 26, y - 30, x, y - 12, x + 26, y - 30, x + 40, y, x, y + 30), HEARTH)
+
+
+def yogurt_icon_body():
+    return path("M-40 -40 H40 L30 60 H-30 Z", SNOW) + rect(-46, -54, 92, 22, DUSK, 6) + rect(-24, 0, 48, 30, MOSS, 6)
+
+
+def hay_body():
+    g = ""
+    for i in range(9):
+        g += line(-50 + i * 12, 50, -30 + i * 8, -50, 7, STRAW)
+    return g + rect(-50, -6, 100, 14, HEARTH, 4)
+
+
+def pizza_body(hot=False):
+    g = poly([(-60, -50), (60, -50), (0, 60)], "#F2D98C") + rect(-64, -60, 128, 18, OCHRE, 8)
+    g += circ(-20, -20, 9, HEARTH, 0) + circ(18, -14, 9, HEARTH, 0) + circ(0, 16, 8, HEARTH, 0)
+    if hot:
+        for x in (-30, 0, 30):
+            g += path("M%d -70 q-10 -15 0 -30 q10 -15 0 -30" % x, "none", 4)
+    return g
+
+
+def bell_body():
+    return (rect(-50, -70, 100, 16, HEARTH, 6) + path("M-40 30 c0 -90 80 -90 80 0 l14 30 h-108 z", STRAW) + circ(0, 70, 12, WALNUT)
+            + hl(-26, -20, 12, 40, 6))
+
+
+def items():
+    """Icons (100x100) and close-ups (520x520) of every item."""
+    global SW
+    bodies = {
+        "smallkey": lambda: key(-20, 0, 1.2) + rect(-80, 20, 40, 26, OCHRE, 4),
+        "ladder": lambda: ladder_shape(0, 0, 0.3),
+        "foldedladder": lambda: rect(-20, -100, 40, 200, OCHRE, 6) + "".join(line(-20, y, 20, y, 6, WALNUT) for y in (-70, -30, 10, 50)) + rect(-10, -110, 20, 16, "#8F8896", 4),
+        "sun": lambda: figure(0, -10, "sun", 1.4),
+        "cloud": lambda: figure(0, -10, "cloud", 1.4),
+        "frost": lambda: figure(0, -10, "frost", 1.4),
+        "cog": lambda: cog(0, 0, 1.9),
+        "cheese": lambda: cheese(0, 0, 1.4),
+        "specs": lambda: specs_pair(0, 0, 1.2),
+        "rustykey": lambda: key(-20, 0, 1.2, "#A86F4E"),
+        "cell": lambda: cell(0, 0, 1.5),
+        "clockkey": lambda: key(-10, 0, 1.2, STRAW, "lark"),
+        "kitchenkey": lambda: key(-20, 0, 1.2, FROST) + glint(40, -30, 14),
+        "yogurt": yogurt_icon_body,
+        "hay": hay_body,
+        "pizza": lambda: pizza_body(False),
+        "hotpizza": lambda: pizza_body(True),
+        "crank": lambda: crank_shape(-40, 30, 1.4),
+        "sickle": lambda: rect(-10, 0, 22, 90, WALNUT, 6) + path("M0 0 Q-70 -60 0 -100 Q80 -90 70 -10 Q40 -70 0 0 Z", "#C8CDD3"),
+        "bell": bell_body,
+        "matches": lambda: rect(-70, -40, 140, 80, HEARTH, 8) + rect(-70, 20, 140, 20, WALNUT, 4) + rect(-40, -26, 60, 36, STRAW, 6),
+        "litmatch": lambda: rect(-6, -30, 12, 120, OCHRE, 4) + ell(0, -40, 12, 16, HEARTH) + path("M0 -60 q-30 -40 0 -80 q30 40 0 80 z", STRAW),
+        "millet": lambda: '<g transform="rotate(-40)">' + millet(-10, -20, 1.2) + '</g>',
+        "doorkey": lambda: key(-30, 0, 1.4, STRAW) + rect(-70, 24, 40, 20, HEARTH, 4),
+    }
+    for name, fn in bodies.items():
+        SW = 4 / 0.42
+        icon = '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100"><g transform="translate(50,50) scale(0.42)">%s</g></svg>\n' % fn()
+        FILES["item_%s_icon" % name] = icon
+        SW = 4 / 2.0
+        cu = ('<svg xmlns="http://www.w3.org/2000/svg" width="520" height="520" viewBox="0 0 520 520">%s%s<g transform="translate(260,260) scale(2.0)">%s</g></svg>\n'
+              % (rect(0, 0, 520, 520, SNOW, 0, 0), circ(260, 260, 220, FROST, 0, 0.35), fn()))
+        FILES["item_%s_closeup" % name] = cu
+    # close-up transformation frames (520 px)
+    SW = 2
+    def cu(body):
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="520" height="520" viewBox="0 0 520 520">%s%s<g transform="translate(260,260) scale(2.0)">%s</g></svg>\n'
+                % (rect(0, 0, 520, 520, SNOW, 0, 0), circ(260, 260, 220, FROST, 0, 0.35), body))
+    FILES["ladder_open_1"] = cu('<g transform="rotate(-20)">' + bodies["foldedladder"]() + '</g>')
+    FILES["ladder_open_2"] = cu(rect(-50, -100, 30, 200, OCHRE, 6) + '<g transform="rotate(25)">' + rect(10, -100, 30, 200, OCHRE, 6) + '</g>')
+    FILES["ladder_open_3"] = cu(ladder_shape(0, 0, 0.45))
+    FILES["match_strike_1"] = cu(rect(-100, 40, 200, 40, WALNUT, 6) + '<g transform="rotate(70)">' + rect(-6, -30, 12, 120, OCHRE, 4) + ell(0, -40, 12, 16, HEARTH) + '</g>')
+    FILES["match_strike_2"] = cu(rect(-100, 40, 200, 40, WALNUT, 6) + rect(-6, -60, 12, 120, OCHRE, 4) + ell(0, -70, 12, 16, HEARTH) + glint(-20, -80, 18) + glint(24, -90, 14))
+    FILES["match_strike_3"] = cu(bodies["litmatch"]())
+    SW = 4
+    FILES["btn_unfold"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s%s</svg>\n'
+                           % (circ(50, 50, 44, STRAW), path("M30 70 L50 28 L70 70", "none", 8) + line(36, 56, 64, 56, 6)))
+    FILES["btn_strike"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s%s</svg>\n'
+                           % (circ(50, 50, 44, STRAW), rect(20, 56, 60, 16, WALNUT, 4) + path("M40 50 q-10 -16 0 -30 q12 14 0 30 z", HEARTH)))
+
+
+if __name__ == "__main__":
+    main()
