@@ -39,7 +39,12 @@ void RoomManager::MoveRoom(Room* directionRoom) {
 }
 
 void RoomManager::showArrow(ArrowButton* arrow, bool shown) {
-  if (arrow) arrow->GetNode().SetActive(shown);
+  if (arrow) {
+    arrow->GetNode().SetActive(shown);
+  } else if (!arrowsReported_) {
+    arrowsReported_ = true;
+    eng::LogInfo("RoomManager: an arrow button is missing; skipped");
+  }
 }
 
 void RoomManager::ChangeDirection(ArrowButton::Directions direction) {

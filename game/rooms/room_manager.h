@@ -42,6 +42,7 @@ class RoomManager : public SceneSingleton<RoomManager> {
 
   eng::Handle<Room> currentRoom;
   std::string previousRoom;
+  bool arrowsReported_ = false;
 };
 
 }  // namespace game

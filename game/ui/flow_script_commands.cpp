@@ -75,7 +75,18 @@ std::string expectURL(eng::ScriptContext& c, const std::vector<std::string>& a) 
   return {};
 }
 
+// Shows a node as scene code would (for screenshots of views that play
+// cannot reach, such as the options dialog whose open button hides itself).
+std::string show(eng::ScriptContext& c, const std::vector<std::string>& a) {
+  if (a.size() != 1) return "usage: show PATH";
+  eng::Node* n = c.engine.FindPath(a[0]);
+  if (!n) return fmt::format("no node at {}", a[0]);
+  n->SetActive(true);
+  return {};
+}
+
 const bool registered = [] {
+  eng::ScriptCommands::Register("show", show);
   eng::ScriptCommands::Register("expect title", expectTitle);
   eng::ScriptCommands::Register("expect game", expectGame);
   eng::ScriptCommands::Register("expect hint", expectHint);

@@ -39,7 +39,7 @@ class Probe : public eng::Component {
 };
 
 class AdsTest : public ::testing::Test {
- protected:
+  public:
   void SetUp() override {
     eng::Log::SetQuiet(true);
     driver = std::make_unique<eng::TestDriver>(eng::SourceRoot() / "tests/fixtures/flow");
@@ -49,6 +49,11 @@ class AdsTest : public ::testing::Test {
     ads->androidInterstitialUnitId = "i";
     ads->androidRewardUnitId = "r";
     probe = driver->GetEngine().CreateNode("Probe")->AddComponent<Probe>();
+  }
+  void TearDown() override {
+    probe = nullptr;
+    ads = nullptr;
+    driver.reset();
   }
   void set(const std::string& k, const std::string& v) { driver->GetEngine().GetSettings().Set(k, v); }
   // Initialise and let every first load finish (default delays: 0.2 s, 1 s).
@@ -192,7 +197,9 @@ TEST_F(AdsTest, RequestsCarryTheConsentAnswer) {
     ASSERT_GE(reqs.size(), 3u);
     for (std::size_t i = reqs.size() - 3; i < reqs.size(); ++i) {
       EXPECT_EQ(reqs[i].extras.count("npa") == 1, r.npa);
-      if (r.npa) EXPECT_EQ(reqs[i].extras.at("npa"), "1");
+      if (r.npa) {
+        EXPECT_EQ(reqs[i].extras.at("npa"), "1");
+      }
     }
     EXPECT_EQ(AdNetwork::Get().PartnerA().consent, r.consented);
     EXPECT_EQ(AdNetwork::Get().PartnerB().consent, r.consented);
@@ -229,14 +236,15 @@ TEST_F(AdsTest, AReplacedVideoThatFailsLateDoesNotReachTheWaitingPlayer) {
   set("ads.fail.banner", "true");
   set("ads.delay.rewarded", "8");
   initAndLoad();
-  driver->Advance(5.0f);  // the pass replaced the still-loading video
+  set("ads.fail.rewarded", "true");
+  driver->Advance(5.0f);  // the pass replaces the still-loading video by one that will fail
+  set("ads.fail.rewarded", "false");
   set("ads.delay.rewarded", "1");
-  ads->RequestRewardBasedVideo();  // and a healthy one replaces it again
+  ads->RequestRewardBasedVideo();  // and a healthy one replaces that
   driver->Advance(1.2f);
   ASSERT_TRUE(ads->Rewarded()->IsLoaded());
-  set("ads.fail.rewarded", "true");  // the replaced ones fail when they end
   probe->waitReward();
-  driver->Advance(8.0f);
+  driver->Advance(9.0f);  // the replaced one fails meanwhile
   EXPECT_TRUE(probe->rewards.empty());
   EXPECT_TRUE(ads->LoadRewardFlag());
   ads->ShowRewardBasedVideo();
@@ -248,9 +256,10 @@ TEST_F(AdsTest, HandlersOfADestroyedSceneAreNeverCalled) {
   probe->waitReward();
   ads->ShowRewardBasedVideo();
   driver->Advance(1.0f);
+  set("ads.fail.rewarded", "true");   // the re-request will fail
   AdNetwork::Get().CloseRewarded();  // early: the handler stays subscribed
   driver->Frames(1);
-  set("ads.fail.rewarded", "true");   // the re-request will fail
+  ASSERT_EQ(ads->OnCompleteReward.Count(), 1u);
   driver->GetEngine().Destroy(&probe->GetNode());
   driver->Frames(1);
   ASSERT_FALSE(AdsManager::Exists() && ads->OnCompleteReward.Count() != 0u);

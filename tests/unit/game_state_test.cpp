@@ -8,6 +8,7 @@
 #include "engine/scene_manager.h"
 #include "game/core/original_manager.h"
 #include "game/core/save_store_manager.h"
+#include "game/core/sound_manager.h"
 #include "game_test_support.h"
 
 using namespace teststage;
@@ -112,8 +113,11 @@ TEST(GameState, MissingOrShortListsReadAsDefaults) {
     {
       Session s(dir);
       auto& data = s.data();
-      for (int i = 0; i < 6; ++i)
-        if (data.GetBelongingItem(i) != kCoin) EXPECT_EQ(data.GetBelongingItem(i), ItemTypes::None) << i;
+      for (int i = 0; i < 6; ++i) {
+        if (data.GetBelongingItem(i) != kCoin) {
+          EXPECT_EQ(data.GetBelongingItem(i), ItemTypes::None) << i;
+        }
+      }
       EXPECT_EQ(data.GetItemStatus(game::Item(50)), ItemStatus::None);
       EXPECT_EQ(data.GetFlagStatus(game::Flag(50)), LogicStatus::None);
       EXPECT_FALSE(data.NeedReset(LogicFlags::None));
@@ -189,6 +193,32 @@ TEST(GameState, NextSceneGetsItsOwnStore) {
   s.driver.Load("scenes/teststage.yaml");
   EXPECT_NE(&game::DataManager::Instance(), first);
   EXPECT_TRUE(game::DataManager::Instance().UsedItem(kTin));
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingPlayer : public eng::SoundPlayer {
+ public:
+  std::vector<std::string> calls;
+  void Play(const std::string& name, float volume) override {
+    calls.push_back("play " + name + (volume == 1.0f ? "" : " quiet"));
+  }
+  void Stop(const std::string& name) override { calls.push_back("stop " + name); }
+  void SetMuted(bool) override {}
+  bool Muted() const override { return false; }
+};
+
+TEST(GameSound, PlayRestartsANamedSoundAndIgnoresAnEmptyName) {
+  eng::TestDriver driver(Root());
+  auto player = std::make_unique<RecordingPlayer>();
+  RecordingPlayer* p = player.get();
+  driver.GetEngine().SetSound(std::move(player));
+  game::SoundManager::Play("");
+  game::SoundManager::Play("door");
+  game::SoundManager::Play("door");
+  EXPECT_EQ(p->calls, (std::vector<std::string>{"stop door", "play door", "stop door", "play door"}));
 }
 
 }  // namespace

@@ -153,13 +153,15 @@ TEST_P(LibraryUseKinds, UseChangesWhatTheKindSays) {
   EXPECT_TRUE(Played(s, "input"));
   EXPECT_EQ(s.data().GetBelongingItem(0) == Item(12), c.keepsItem);
   EXPECT_EQ(s.data().UsedItem(Item(12)), !c.keepsItem);
-  if (c.usedFlag != LogicFlags::None) EXPECT_TRUE(s.data().IsClearFlag(c.usedFlag));
+  if (c.usedFlag != LogicFlags::None) {
+    EXPECT_TRUE(s.data().IsClearFlag(c.usedFlag));
+  }
   EXPECT_EQ(SpriteOf(s, kLib + c.room), c.reachesAfter ? "library/socket_after" : "library/socket_before");
   EXPECT_EQ(s.visible(socket), !c.reachesAfter);
   if (!c.reachesAfter) {
-    // Nothing recorded the use, so it can be repeated.
+    // Nothing recorded the use, so it can be repeated (still selected).
     s.clearSounds();
-    EXPECT_EQ(s.driver.Tap(Slot(0)), "");
+    EXPECT_EQ(s.items().GetSelectedItem(), Item(12));
     EXPECT_EQ(s.driver.Tap(socket), "");
     EXPECT_TRUE(Played(s, "input"));
   }

@@ -6,18 +6,38 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
+#include <cctype>
+#include <set>
 #include <sstream>
 
 #include "engine/test_driver.h"
 
 namespace {
 
+// A small scanner rather than std::regex, whose recursion overflows the stack
+// on long path data.
 std::map<std::string, std::string> attributes(const std::string& tag) {
-  static const std::regex attr(R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*(?:"([^"]*)"|'([^']*)'))re");
   std::map<std::string, std::string> out;
-  for (auto it = std::sregex_iterator(tag.begin(), tag.end(), attr); it != std::sregex_iterator(); ++it)
-    out[(*it)[1]] = (*it)[2].matched ? (*it)[2].str() : (*it)[3].str();
+  std::size_t i = 0;
+  while (i < tag.size()) {
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    const std::size_t nameStart = i;
+    while (i < tag.size() && tag[i] != '=' && !std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    const std::string name = tag.substr(nameStart, i - nameStart);
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || tag[i] != '=') {
+      ++i;
+      continue;
+    }
+    ++i;
+    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+    const char q = tag[i++];
+    const std::size_t close = tag.find(q, i);
+    if (close == std::string::npos) break;
+    out[name] = tag.substr(i, close - i);
+    i = close + 1;
+  }
   return out;
 }
 
@@ -25,14 +45,18 @@ std::map<std::string, std::string> attributes(const std::string& tag) {
 std::vector<std::string> Unsupported(const std::string& svg) {
   static const std::set<std::string> kElements = {"text",   "tspan", "textPath", "use",   "symbol", "clipPath",
                                                   "mask",   "filter", "image",   "pattern", "foreignObject", "marker"};
-  static const std::regex tagRe(R"(<([A-Za-z][-A-Za-z0-9_:]*)([^>]*)>)");
   std::vector<std::string> out;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tagRe); it != std::sregex_iterator(); ++it) {
-    const std::string name = (*it)[1];
-    const auto line = 1 + std::count(svg.begin(), svg.begin() + it->position(), '\n');
+  for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+    std::size_t i = at + 1;
+    if (i >= svg.size() || !std::isalpha(static_cast<unsigned char>(svg[i]))) continue;  // </x>, <!--, <?xml
+    while (i < svg.size() && (std::isalnum(static_cast<unsigned char>(svg[i])) || svg[i] == '-' || svg[i] == '_' || svg[i] == ':')) ++i;
+    const std::string name = svg.substr(at + 1, i - at - 1);
+    const std::size_t end = svg.find('>', i);
+    const std::string rest = svg.substr(i, end == std::string::npos ? std::string::npos : end - i);
+    const auto line = 1 + std::count(svg.begin(), svg.begin() + static_cast<std::ptrdiff_t>(at), '\n');
     auto where = [&](const std::string& what) { out.push_back("line " + std::to_string(line) + ": " + what); };
     if (kElements.count(name)) where("<" + name + "> is not drawn");
-    const auto attrs = attributes((*it)[2]);
+    const auto attrs = attributes(rest);
     for (const char* a : {"clip-path", "mask", "filter"})
       if (attrs.count(a)) where(std::string(a) + "= on <" + name + "> is not drawn");
     if (auto s = attrs.find("style"); s != attrs.end())

@@ -1464,7 +1464,7 @@ def items():
     global SW
     bodies = {
         "smallkey": lambda: key(-20, 0, 1.2) + rect(-80, 20, 40, 26, OCHRE, 4),
-        "ladder": lambda: ladder_shape(0, 0, 0.3),
+        "ladder": lambda: ladder_shape(-10, -10, 0.5),
         "foldedladder": lambda: rect(-20, -100, 40, 200, OCHRE, 6) + "".join(line(-20, y, 20, y, 6, WALNUT) for y in (-70, -30, 10, 50)) + rect(-10, -110, 20, 16, "#8F8896", 4),
         "sun": lambda: figure(0, -10, "sun", 1.4),
         "cloud": lambda: figure(0, -10, "cloud", 1.4),

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <memory>
 
 #include "engine/app.h"
@@ -37,6 +39,13 @@ class Window {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+    // When the display named in the environment cannot be reached, SDL falls
+    // back to a driver that shows nothing; a window nobody sees is an error
+    // unless that driver was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
+      return "the display " + std::string(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") + " cannot be reached";
     // Portrait, as tall as 90 % of the usable screen allows.
     int h = 1280;
     if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0)

@@ -1,0 +1,41 @@
+// The stage checker: static checks of a stage scene, a headless exploration
+// of every tap from a fresh save, and a random soak.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/escape_check/report.h"
+
+namespace escape_check {
+
+struct Options {
+  std::filesystem::path assetRoot;  // holds build.yaml
+  std::string sceneFile;            // relative to assetRoot: "scenes/lark.yaml"
+  std::string display;              // the scene as named on the command line
+  // What finishing means: "clear" (the clear dialog is shown), "flag:NAME"
+  // (the flag is Clear) or "item:NAME" (the item has been got).
+  std::string goal = "clear";
+  // Rooms that count as entered besides initRoom (rooms that tests enter
+  // directly); they are roots of the reachability check only.
+  std::vector<std::string> entryRooms;
+  bool staticChecks = true;
+  bool explore = true;
+  std::size_t maxStates = 100000;
+  double maxSeconds = 300;  // safety net only: the state bound keeps runs repeatable
+  bool monkey = false;
+  unsigned monkeySeed = 1;
+  double monkeyMinutes = 1;
+  std::filesystem::path dataDir;  // empty: a fresh temporary directory
+};
+
+// Finds the asset root above a scene file (the nearest directory holding
+// build.yaml) and the file's path relative to it.
+bool ResolveScene(const std::filesystem::path& sceneFile, std::filesystem::path& assetRoot, std::string& relative,
+                  std::string& error);
+
+Report CheckScene(const Options& options);
+
+}  // namespace escape_check

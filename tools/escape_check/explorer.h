@@ -1,0 +1,41 @@
+// Headless exploration of a stage from a fresh save: every visible, tappable
+// hot spot, arrow, slot and close-up button with each possible selected item,
+// and each puzzle's solution, breadth first so that every state is reached by
+// its shortest tap sequence.
+//
+// A state is everything that changes what a tap does: the saved lists, the
+// input-reset bits, the current and previous room, the selection, the open
+// close-up, the dial positions and the entered order presses, and the set of
+// buttons that can be tapped (which shows in-memory room state such as an
+// opened lid). States are restored from a snapshot; when the snapshot does not
+// give the same state back (in-memory room state that only a tap makes), the
+// parent is restored and the last action replayed.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/test_driver.h"
+#include "tools/escape_check/check.h"
+#include "tools/escape_check/report.h"
+#include "tools/escape_check/static_checks.h"
+
+namespace escape_check {
+
+struct HintCase {
+  int id = 0;
+  std::size_t states = 0;  // states in which the selector returned it
+  StateReport first;       // the shortest of them
+};
+
+struct ExploreOutcome {
+  PlayFacts facts;
+  std::map<int, HintCase> hints;  // by text id
+};
+
+// Plays the scene already chosen in options on driver (which must be fresh).
+ExploreOutcome Explore(const Options& options, eng::TestDriver& driver, Report& report);
+
+}  // namespace escape_check

@@ -1,0 +1,151 @@
+#include "tools/escape_check/report.h"
+
+#include <fmt/format.h>
+
+namespace escape_check {
+
+bool Report::Failed() const {
+  if (!errors.empty() || !hintWithoutText.empty() || !monkey.violations.empty()) return true;
+  if (explored && (!clearReachable || deadEndCount > 0 || boundHit)) return true;
+  return false;
+}
+
+namespace {
+
+std::string joinTaps(const std::vector<std::string>& taps, const char* sep) {
+  std::string s;
+  for (auto& t : taps) s += (s.empty() ? "" : sep) + t;
+  return s;
+}
+
+std::string describe(const StateReport& s) {
+  std::string held = s.held.empty() ? "nothing" : joinTaps(s.held, " ");
+  std::string d = fmt::format("in {}, holding {}", s.room, held);
+  if (!s.selected.empty()) d += ", " + s.selected + " selected";
+  if (!s.closeUp.empty()) d += ", close-up of " + s.closeUp + " open";
+  if (!s.note.empty()) d += ", " + s.note;
+  return d;
+}
+
+std::string jsonString(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (c < 0x20) out += fmt::format("\\u{:04x}", c);
+        else out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+std::string jsonList(const std::vector<std::string>& items) {
+  std::string s = "[";
+  for (std::size_t i = 0; i < items.size(); ++i) s += (i ? ", " : "") + jsonString(items[i]);
+  return s + "]";
+}
+
+std::string jsonFinding(const Finding& f) {
+  return fmt::format("{{\"check\": {}, \"where\": {}, \"message\": {}}}", jsonString(f.check), jsonString(f.where),
+                     jsonString(f.message));
+}
+
+std::string jsonState(const StateReport& s) {
+  return fmt::format(
+      "{{\"room\": {}, \"held\": {}, \"selected\": {}, \"close_up\": {}, \"note\": {}, \"taps\": {}}}",
+      jsonString(s.room), jsonList(s.held), jsonString(s.selected), jsonString(s.closeUp), jsonString(s.note),
+      jsonList(s.taps));
+}
+
+template <class T, class F>
+std::string jsonArray(const std::vector<T>& v, F f, const char* indent) {
+  if (v.empty()) return "[]";
+  std::string s = "[\n";
+  for (std::size_t i = 0; i < v.size(); ++i) s += fmt::format("{}  {}{}\n", indent, f(v[i]), i + 1 < v.size() ? "," : "");
+  return s + indent + "]";
+}
+
+}  // namespace
+
+std::string ToText(const Report& r) {
+  std::string out = fmt::format("== {}\n", r.scene);
+  if (r.errors.empty()) {
+    out += "static checks: no errors\n";
+  } else {
+    out += fmt::format("static checks: {} error(s)\n", r.errors.size());
+    for (auto& e : r.errors) out += fmt::format("  error [{}] {}: {}\n", e.check, e.where, e.message);
+  }
+  if (r.explored) {
+    out += fmt::format("exploration: {} states, {} transitions in {:.1f} s ({} restored by replay)\n", r.states,
+                       r.transitions, r.seconds, r.replays);
+    const std::string goal = r.goal == "clear" ? "the clear dialog" : r.goal;
+    if (r.clearReachable) {
+      out += fmt::format("  {} is reachable in {} taps:\n", goal, r.shortestClear.size());
+      for (std::size_t i = 0; i < r.shortestClear.size(); ++i)
+        out += fmt::format("    {:3}. {}\n", i + 1, r.shortestClear[i]);
+    } else {
+      out += fmt::format("  error: {} cannot be reached from a fresh save\n", goal);
+    }
+    if (r.deadEndCount == 0) {
+      out += "  no dead ends\n";
+    } else {
+      out += fmt::format("  error: {} dead-end state(s): the clear can no longer be reached from them\n",
+                         r.deadEndCount);
+      const std::size_t shown = std::min<std::size_t>(r.deadEnds.size(), 10);
+      for (std::size_t i = 0; i < shown; ++i) {
+        auto& d = r.deadEnds[i];
+        out += fmt::format("    dead end {}: {} after {} taps: {}\n", i + 1, describe(d), d.taps.size(),
+                           joinTaps(d.taps, ", "));
+      }
+      if (r.deadEndCount > shown) out += fmt::format("    ... and {} more (see --json)\n", r.deadEndCount - shown);
+    }
+    for (auto& h : r.hintWithoutText)
+      out += fmt::format("  error: hint without text {} after {} taps: {}\n", describe(h), h.taps.size(),
+                         joinTaps(h.taps, ", "));
+    if (r.boundHit) out += fmt::format("  error: bound hit: {}; the exploration is incomplete\n", r.boundWhy);
+  }
+  if (r.monkey.ran) {
+    out += fmt::format("monkey: seed {}, {:.1f} min of game time, {} taps, {} restarts\n", r.monkey.seed,
+                       r.monkey.minutes, r.monkey.taps, r.monkey.restarts);
+    for (auto& v : r.monkey.violations) out += fmt::format("  error [{}] {}: {}\n", v.check, v.where, v.message);
+    if (r.monkey.violations.empty()) out += "  every invariant held\n";
+  }
+  out += r.Failed() ? "result: FAILED\n" : "result: ok\n";
+  return out;
+}
+
+std::string ToJson(const std::vector<Report>& reports) {
+  std::string out = "[\n";
+  for (std::size_t i = 0; i < reports.size(); ++i) {
+    const Report& r = reports[i];
+    out += "  {\n";
+    out += fmt::format("    \"scene\": {},\n", jsonString(r.scene));
+    out += fmt::format("    \"ok\": {},\n", r.Failed() ? "false" : "true");
+    out += fmt::format("    \"errors\": {},\n", jsonArray(r.errors, jsonFinding, "    "));
+    out += fmt::format("    \"explored\": {},\n", r.explored ? "true" : "false");
+    out += fmt::format("    \"goal\": {},\n", jsonString(r.goal));
+    out += fmt::format("    \"clear_reachable\": {},\n", r.clearReachable ? "true" : "false");
+    out += fmt::format("    \"shortest_clear\": {},\n", jsonList(r.shortestClear));
+    out += fmt::format("    \"states\": {},\n", r.states);
+    out += fmt::format("    \"transitions\": {},\n", r.transitions);
+    out += fmt::format("    \"dead_end_count\": {},\n", r.deadEndCount);
+    out += fmt::format("    \"dead_ends\": {},\n", jsonArray(r.deadEnds, jsonState, "    "));
+    out += fmt::format("    \"hint_without_text\": {},\n", jsonArray(r.hintWithoutText, jsonState, "    "));
+    out += fmt::format("    \"bound_hit\": {},\n", r.boundHit ? "true" : "false");
+    out += fmt::format("    \"bound\": {},\n", jsonString(r.boundWhy));
+    out += fmt::format("    \"seconds\": {:.3f},\n", r.seconds);
+    out += fmt::format("    \"monkey\": {{\"ran\": {}, \"seed\": {}, \"minutes\": {}, \"taps\": {}, \"restarts\": {}, "
+                       "\"violations\": {}}}\n",
+                       r.monkey.ran ? "true" : "false", r.monkey.seed, r.monkey.minutes, r.monkey.taps,
+                       r.monkey.restarts, jsonArray(r.monkey.violations, jsonFinding, "    "));
+    out += i + 1 < reports.size() ? "  },\n" : "  }\n";
+  }
+  return out + "]\n";
+}
+
+}  // namespace escape_check

@@ -1,0 +1,61 @@
+// The checker's findings for one stage scene, as a readable report or JSON.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace escape_check {
+
+struct Finding {
+  std::string check;    // "load", "sprite", "sound", "room", "item", "text", "dial", "use", ...
+  std::string where;    // node path or file
+  std::string message;  // what is wrong, said so that it can be fixed
+};
+
+// A state of the stage reached during exploration, with the shortest tap
+// sequence from a fresh save that leads to it.
+struct StateReport {
+  std::string room;
+  std::string closeUp;   // item whose close-up is open, or ""
+  std::string selected;  // selected item, or ""
+  std::vector<std::string> held;
+  std::vector<std::string> taps;
+  std::string note;  // for hint findings: the ids returned
+};
+
+struct MonkeyReport {
+  bool ran = false;
+  unsigned seed = 0;
+  double minutes = 0;
+  std::size_t taps = 0;
+  std::size_t restarts = 0;
+  std::vector<Finding> violations;
+};
+
+struct Report {
+  std::string scene;
+  std::vector<Finding> errors;  // static findings (and exploration errors)
+  bool explored = false;
+  std::string goal = "clear";
+  bool clearReachable = false;
+  std::vector<std::string> shortestClear;  // taps
+  std::size_t states = 0;
+  std::size_t transitions = 0;
+  std::size_t deadEndCount = 0;
+  std::vector<StateReport> deadEnds;  // the first few hundred, shortest first
+  std::vector<StateReport> hintWithoutText;
+  bool boundHit = false;
+  std::string boundWhy;
+  double seconds = 0;
+  std::size_t replays = 0;  // states restored by replaying their last action
+  MonkeyReport monkey;
+
+  // Non-zero exit: any error, dead end, unreachable clear, or a bound hit.
+  bool Failed() const;
+};
+
+std::string ToText(const Report& r);
+std::string ToJson(const std::vector<Report>& reports);
+
+}  // namespace escape_check
