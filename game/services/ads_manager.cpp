@@ -64,7 +64,10 @@ void AdsManager::RequestAllAds() {
 void AdsManager::RequestBanner() {
   const std::string& id = unitId(iosBannerUnitId, androidBannerUnitId);
   if (id.empty()) return;
-  bannerView.reset();
+  if (bannerView) {
+    bannerView->Destroy();
+    destroyedAds.push_back(std::move(bannerView));
+  }
   bannerView = std::make_unique<eng::ads::BannerView>(id, eng::ads::AdSize::PortraitAnchoredAdaptive(eng::kCanvasWidth),
                                                       eng::ads::AdPosition::Bottom);
   bannerView->OnAdFailedToLoad.Add(this, &AdsManager::HandleAdFailedToLoad);
@@ -74,7 +77,10 @@ void AdsManager::RequestBanner() {
 void AdsManager::RequestInterstitial() {
   const std::string& id = unitId(iosInterstitialUnitId, androidInterstitialUnitId);
   if (id.empty()) return;
-  interstitial.reset();
+  if (interstitial) {
+    interstitial->Destroy();
+    destroyedAds.push_back(std::move(interstitial));
+  }
   interstitial = std::make_unique<eng::ads::InterstitialAd>(id);
   interstitial->OnAdOpening.Add(this, &AdsManager::HandleInterstitialOpening);
   interstitial->OnAdClosed.Add(this, &AdsManager::HandleInterstitialClosed);
@@ -86,9 +92,6 @@ void AdsManager::RequestRewardBasedVideo() {
   const std::string& id = unitId(iosRewardUnitId, androidRewardUnitId);
   if (id.empty()) return;
   // The previous video is replaced, not destroyed: it may still report.
-  std::erase_if(replacedRewarded, [](const std::unique_ptr<eng::ads::RewardedAd>& r) {
-    return !r->IsLoading() && !AdNetwork::Get().IsShowing(r.get());
-  });
   if (rewardedAd) replacedRewarded.push_back(std::move(rewardedAd));
   rewardedAd = std::make_unique<eng::ads::RewardedAd>(id);
   rewardedAd->OnUserEarnedReward.Add(this, &AdsManager::HandleRewardBasedVideoRewarded);
@@ -144,6 +147,11 @@ void AdsManager::HandleRewardBasedVideoFailedToLoad(eng::Object* sender, AdError
 
 void AdsManager::OnFrame(float dt) {
   if (IsDuplicate()) return;
+  destroyedAds.clear();
+  // Replaced videos that can no longer report are let go.
+  std::erase_if(replacedRewarded, [](const std::unique_ptr<eng::ads::RewardedAd>& r) {
+    return !r->IsLoading() && !AdNetwork::Get().IsShowing(r.get());
+  });
   if (loadBanner && loadInterstitial && loadReward) return;
   elapsedTime += dt;
   if (elapsedTime < RetryPeriod) return;
@@ -163,8 +171,8 @@ void AdsManager::OnFrame(float dt) {
 }
 
 void AdsManager::OnDestroyed() {
-  bannerView.reset();
-  interstitial.reset();
+  if (bannerView) bannerView->Destroy();
+  if (interstitial) interstitial->Destroy();
 }
 
 // --- AdsButton, ConfirmDialogManager ------------------------------------------

@@ -85,6 +85,9 @@ class AdsManager : public SceneSingleton<AdsManager> {
   // Rewarded videos replaced without being destroyed: they may still report,
   // and their reports are ignored.
   std::vector<std::unique_ptr<eng::ads::RewardedAd>> replacedRewarded;
+  // Destroyed ads, freed at the next frame: a replacement may be asked for
+  // from inside the old ad's own event.
+  std::vector<std::unique_ptr<eng::ads::AdObject>> destroyedAds;
   float elapsedTime = 0;
   bool loadBanner = true, loadInterstitial = true, loadReward = true;
 };

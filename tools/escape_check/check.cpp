@@ -41,7 +41,7 @@ namespace {
 // Save files of the run go to memory-backed storage where there is some:
 // every save is durable, and exploration saves at almost every tap.
 fs::path makeDataDir() {
-  for (const fs::path base : {fs::path("/dev/shm"), fs::temp_directory_path()}) {
+  for (const fs::path& base : {fs::path("/dev/shm"), fs::temp_directory_path()}) {
     std::error_code ec;
     if (!fs::is_directory(base, ec)) continue;
     std::string tmpl = (base / "escape-check-XXXXXX").string();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -18,6 +19,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/original_manager.h"
 #include "game/items/item_button.h"
+#include "game/items/item_dialog.h"
 #include "game/items/item_got_button.h"
 #include "game/items/item_manager.h"
 #include "game/items/item_used_button.h"
@@ -31,6 +33,7 @@
 #include "game/rooms/room_manager.h"
 #include "game/rooms/zoom_button.h"
 #include "game/ui/game_manager.h"
+#include "game/ui/title_manager.h"
 #include "tools/escape_check/scene_walk.h"
 
 namespace escape_check {
@@ -90,7 +93,8 @@ struct Snapshot {
   int room = -1;
   std::string previous;
   int selected = -1;
-  int closeUp = -1;
+  int closeUp = -1;  // item of the open close-up
+  int zoomed = -1;   // item of the zoomed slot (none after a close-up transformation)
 };
 
 enum class ActionKind { Tap, Zoom, Close, Solve, Order };
@@ -114,6 +118,7 @@ struct State {
   bool expanded = false;
   int snapshotOk = -1;  // -1 unknown, 0 the snapshot does not restore it, 1 it does
   std::vector<int> next;
+  std::vector<int> surface;  // clickable buttons when first reached
 };
 
 class Explorer {
@@ -138,8 +143,10 @@ class Explorer {
   bool tapSlot(int item, std::vector<std::string>& taps);
   game::ItemButton* slotOf(int item) const;
   int zoomedItem() const;
+  int closeUpItem() const;
   void restoreSnapshot(const Snapshot& s);
   bool restore(int id);
+  void debugDiff(const State& st) const;
   std::vector<std::string> pathTo(int id) const;
   StateReport describe(int id) const;
   void observe(int id);
@@ -208,8 +215,11 @@ bool Explorer::setup() {
   }
   collectButtons();
   logErrors_ = eng::Log::ErrorCount();
-  gm_->ShowGame();
-  drv_.Frames(1);
+  // Enter the game as the title view's start button does (a scene without a
+  // title view: as a play script does), and let the screen fade end.
+  if (game::ScreenManager* screens = game::FindScreenManager()) screens->ShowGame();
+  else gm_->ShowGame();
+  drv_.Advance(1.0f);
   if (!settle()) {
     report_.errors.push_back({"explore", "start", "input stays blocked after the game view opened"});
     return false;
@@ -330,6 +340,13 @@ game::ItemButton* Explorer::slotOf(int item) const {
   return nullptr;
 }
 
+int Explorer::closeUpItem() const {
+  const eng::Node* dialog = gm_->itemDialog.Get();
+  if (!dialog || !dialog->ActiveInHierarchy()) return -1;
+  const game::ItemDialog* d = gm_->GetItemDialog();
+  return d ? static_cast<int>(d->ItemType) : -1;
+}
+
 int Explorer::zoomedItem() const {
   for (auto& h : im_->itemButtons)
     if (auto* b = h.Get(); b && b->GetStatus() == game::ItemButton::ButtonStatus::Zoomed)
@@ -358,7 +375,8 @@ Snapshot Explorer::capture() const {
   if (game::Room* r = rm_->GetCurrentRoom()) s.room = roomIndex_.at(r);
   s.previous = rm_->GetPreviousRoom();
   s.selected = static_cast<int>(im_->GetSelectedItem());
-  s.closeUp = zoomedItem();
+  s.zoomed = zoomedItem();
+  s.closeUp = closeUpItem();
   return s;
 }
 
@@ -389,25 +407,28 @@ std::string Explorer::keyOf(const Snapshot& s) const {
   k += '\0';
   put(s.selected);
   put(s.closeUp);
+  put(s.zoomed);
   for (int b : clickable()) put(b);
   return k;
 }
 
 std::vector<Action> Explorer::actions() const {
   std::vector<Action> out;
-  const int closeUp = zoomedItem();
+  const bool open = closeUpItem() >= 0;
+  const int zoomed = zoomedItem();
   const int selected = static_cast<int>(im_->GetSelectedItem());
   std::vector<int> held;
   for (auto& h : im_->itemButtons)
     if (auto* b = h.Get(); b && b->GetItemType() != game::ItemTypes::None) held.push_back(static_cast<int>(b->GetItemType()));
   std::vector<int> choices;  // selections a hot spot is tried with
-  if (closeUp < 0) {
+  if (!open) {
     choices.push_back(-1);
     choices.insert(choices.end(), held.begin(), held.end());
   } else {
+    // Beside an open close-up a tap on a slot selects; nothing deselects.
     choices.push_back(selected);
     for (int i : held)
-      if (i != closeUp && i != selected) choices.push_back(i);
+      if (i != zoomed && i != selected) choices.push_back(i);
   }
   for (int b : clickable()) {
     switch (buttons_[b].kind) {
@@ -426,7 +447,7 @@ std::vector<Action> Explorer::actions() const {
       out.push_back({ActionKind::Order, -1, -1, false, static_cast<int>(o)});
   }
   for (int i : held) {
-    if (i == closeUp) out.push_back({ActionKind::Close, -1, i});
+    if (i == zoomed) out.push_back({ActionKind::Close, -1, i});
     else out.push_back({ActionKind::Zoom, -1, i});
   }
   return out;
@@ -444,13 +465,13 @@ bool Explorer::tapSlot(int item, std::vector<std::string>& taps) {
 }
 
 bool Explorer::perform(const Action& a, std::vector<std::string>& taps) {
-  const int closeUp = zoomedItem();
+  const bool open = closeUpItem() >= 0;
   const int selected = static_cast<int>(im_->GetSelectedItem());
   switch (a.kind) {
     case ActionKind::Tap:
       if (a.select && a.item != selected) {
         if (a.item < 0) {
-          if (closeUp >= 0) return false;  // the close-up keeps its slot framed
+          if (open) return false;  // beside an open close-up nothing deselects
           if (!tapSlot(selected, taps) || !tapSlot(selected, taps)) return false;  // zoom, then close
         } else if (!tapSlot(a.item, taps)) {
           return false;
@@ -523,14 +544,45 @@ void Explorer::restoreSnapshot(const Snapshot& s) {
   rm_->*get(PreviousRoomTag{}) = s.previous;
   if (s.room >= 0) rm_->MoveRoom(rooms_[s.room]);
   settle();
-  if (s.closeUp >= 0)
-    if (auto* slot = slotOf(s.closeUp)) {
+  if (s.zoomed >= 0) {
+    if (auto* slot = slotOf(s.zoomed)) {
       slot->OnClicked();
       slot->OnClicked();
     }
-  if (s.selected >= 0 && s.selected != s.closeUp)
+  } else if (s.closeUp >= 0) {
+    gm_->ShowItemDialog(static_cast<game::ItemTypes>(s.closeUp));
+  }
+  if (s.selected >= 0 && s.selected != s.zoomed)
     if (auto* slot = slotOf(s.selected)) slot->OnClicked();
   drv_.GetEngine().Sound().ClearHistory();
+}
+
+void Explorer::debugDiff(const State& st) const {
+  const Snapshot now = capture();
+  const Snapshot& s = st.snap;
+  auto cmp = [](const char* what, auto& a, auto& b) {
+    if (a != b) fmt::print(stderr, "  differs: {}\n", what);
+  };
+  cmp("belonging", now.belonging, s.belonging);
+  cmp("items", now.items, s.items);
+  cmp("flags", now.flags, s.flags);
+  cmp("reset", now.reset, s.reset);
+  cmp("dials", now.dials, s.dials);
+  cmp("orders", now.orders, s.orders);
+  cmp("room", now.room, s.room);
+  cmp("previous", now.previous, s.previous);
+  cmp("selected", now.selected, s.selected);
+  cmp("closeUp", now.closeUp, s.closeUp);
+  cmp("zoomed", now.zoomed, s.zoomed);
+  const std::vector<int> surface = clickable();
+  for (int b : surface)
+    if (std::find(st.surface.begin(), st.surface.end(), b) == st.surface.end())
+      fmt::print(stderr, "  now clickable: {}\n", buttons_[b].path);
+  for (int b : st.surface)
+    if (std::find(surface.begin(), surface.end(), b) == surface.end())
+      fmt::print(stderr, "  was clickable: {} ({})\n", buttons_[b].path, eng::WhyNotClickable(*buttons_[b].node));
+  fmt::print(stderr, "restore {}: key {}\n", describe(static_cast<int>(&st - states_.data())).room,
+             keyOf(now) == st.key ? "same" : "differs");
 }
 
 bool Explorer::restore(int id) {
@@ -538,6 +590,7 @@ bool Explorer::restore(int id) {
   State& st = states_[id];
   if (st.snapshotOk != 0) {
     restoreSnapshot(st.snap);
+    if (std::getenv("ESCAPE_CHECK_DEBUG")) debugDiff(st);
     if (keyOf(capture()) == st.key) {
       st.snapshotOk = 1;
       live_ = id;
@@ -623,11 +676,13 @@ ExploreOutcome Explorer::Run() {
   auto addState = [&](int parent, const Action& via, std::vector<std::string> taps) {
     Snapshot snap = capture();
     std::string key = keyOf(snap);
-    auto [it, fresh] = byKey_.emplace(key, static_cast<int>(states_.size()));
-    if (!fresh) return std::pair<int, bool>{it->second, false};
+    if (auto it = byKey_.find(key); it != byKey_.end()) return std::pair<int, bool>{it->second, false};
+    if (states_.size() >= options_.maxStates) return std::pair<int, bool>{-1, false};
+    byKey_.emplace(key, static_cast<int>(states_.size()));
     State st;
     st.key = std::move(key);
     st.snap = std::move(snap);
+    st.surface = clickable();
     st.parent = parent;
     st.via = via;
     st.taps = std::move(taps);
@@ -640,12 +695,8 @@ ExploreOutcome Explorer::Run() {
   live_ = 0;
   observe(0);
   std::deque<int> queue{0};
-  while (!queue.empty()) {
-    if (states_.size() >= options_.maxStates) {
-      report_.boundHit = true;
-      report_.boundWhy = fmt::format("the state bound of {} states was reached", options_.maxStates);
-      break;
-    }
+  bool full = false;
+  while (!queue.empty() && !full) {
     if (std::chrono::duration<double>(Clock::now() - start).count() > options_.maxSeconds) {
       report_.boundHit = true;
       report_.boundWhy = fmt::format("the safety time limit of {:.0f} s was reached", options_.maxSeconds);
@@ -679,6 +730,13 @@ ExploreOutcome Explorer::Run() {
       }
       ++report_.transitions;
       auto [next, fresh] = addState(id, a, std::move(taps));
+      if (next < 0) {
+        // A new state beyond the bound: this state stays unexpanded.
+        full = true;
+        report_.boundHit = true;
+        report_.boundWhy = fmt::format("the state bound of {} states was reached", options_.maxStates);
+        break;
+      }
       live_ = next;
       if (next == id) continue;
       states_[id].next.push_back(next);
@@ -692,7 +750,7 @@ ExploreOutcome Explorer::Run() {
         logErrors_ = 0;
       }
     }
-    states_[id].expanded = true;
+    if (!full) states_[id].expanded = true;
   }
   report_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
   report_.states = states_.size();

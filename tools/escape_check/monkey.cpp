@@ -39,7 +39,7 @@ class Monkey {
     const long long budget = static_cast<long long>(options_.monkeyMinutes * 60 * eng::kStepsPerSecond);
     start();
     std::uniform_int_distribution<int> pause(1, 45);
-    std::uniform_int_distribution<int> restartIn(60, 250);
+    std::uniform_int_distribution<int> restartIn(20, 120);
     int untilRestart = restartIn(rng_);
     while (elapsed() < budget && report_.violations.size() < kMaxViolations) {
       std::vector<eng::Node*> targets = tappable();
@@ -51,6 +51,9 @@ class Monkey {
         }
         step(30);
         idle_ += 30;
+        // Nothing to tap for a while (a dialog without buttons, the end of
+        // the stage): the player can only leave the app and come back.
+        if (idle_ > 10 * eng::kStepsPerSecond) restart(untilRestart, restartIn);
         continue;
       }
       idle_ = 0;
@@ -63,13 +66,7 @@ class Monkey {
       ++frames_;
       checkInvariants();
       step(pause(rng_));
-      if (--untilRestart <= 0) {
-        untilRestart = restartIn(rng_);
-        ++report_.restarts;
-        last_.push_back("(restart)");
-        driver_.reset();
-        start();
-      }
+      if (--untilRestart <= 0) restart(untilRestart, restartIn);
     }
     driver_.reset();
     return report_;
@@ -77,6 +74,15 @@ class Monkey {
 
  private:
   long long elapsed() const { return frames_; }
+
+  void restart(int& untilRestart, std::uniform_int_distribution<int>& restartIn) {
+    untilRestart = restartIn(rng_);
+    ++report_.restarts;
+    last_.push_back("(restart)");
+    idle_ = 0;
+    driver_.reset();
+    start();
+  }
 
   void start() {
     driver_ = std::make_unique<eng::TestDriver>(options_.assetRoot, dataDir_, options_.monkeySeed + report_.restarts);

@@ -158,8 +158,15 @@ void StaticChecker::checkRooms(Report& report) {
       }
     });
     WalkFields(*r, [&](const FieldVisit& v) {
-      if (v.kind != "ref<Room>") return;
+      // The kind of a reference names its component type only when that type
+      // was registered first; the target node tells what it is.
+      if (v.kind.rfind("ref<", 0) != 0 || v.kind == "ref<Node>") return;
       eng::Node* target = v.value->scalar.empty() ? nullptr : byPath(v.value->scalar);
+      if (target && !target->GetComponent<game::Room>()) return;
+      const bool roomField = v.kind == "ref<Room>" || v.leafName == "destinationRoom" || v.leafName == "destRoom" ||
+                             v.leafName == "initRoom" || v.leafName == "leftRoom" || v.leafName == "rightRoom" ||
+                             v.leafName == "downRoom";
+      if (!target && !roomField) return;
       if (v.type == "RoomManager" && v.leafName == "initRoom") {
         init = target;
         initWhere = where(v);

@@ -452,9 +452,15 @@ def cupboard(state="locked"):
     if state == "locked":
         for x in (-60, -20, 20, 60):
             g += line(x, -110, x, 110, 3, O, 0.4)
-        g += rect(40, -10, 30, 40, "#8A6A55", 4) + path("M45 -10 a10 10 0 0 1 20 0", "none", 4)
+        g += rect(-100, -14, 200, 14, "#5E3A22", 0) + rect(-100, 60, 200, 14, "#5E3A22", 0)
+        g += rect(-26, -22, 52, 22, "#8F8896", 4)  # hasp
+        g += path("M-14 4 v-12 a14 14 0 0 1 28 0 v12", "none", 6) + path("M-14 4 v-12 a14 14 0 0 1 28 0 v12", "none", 2.5, None).replace(O, "#A86F4E")
+        g += rect(-22, 2, 44, 38, "#A86F4E", 6) + shade(-22, 26, 44, 14, 6) + circ(0, 18, 4, O, 0) + rect(-1.5, 18, 3, 10, O, 0, 0)
+        g += circ(-12, 30, 3, "#7A4B2E", 0) + circ(14, 10, 2.5, "#7A4B2E", 0) + hl(-16, 6, 10, 5, 2)
     else:
-        g += rect(-90, -110, 180, 220, "#3A2B2A", 0) + circ(0, 20, 44, OCHRE) + circ(0, 20, 30, WALNUT) + circ(22, 22, 5, STRAW)
+        g += rect(-90, -110, 180, 220, "#3A2B2A", 0) + shade(-90, -110, 180, 30)
+        g += circ(0, 0, 46, OCHRE) + circ(0, 0, 32, WALNUT) + circ(22, 2, 5, STRAW) + hl(-30, -26, 14, 8, 4)
+        g += rect(-110, -120, 24, 240, WALNUT, 3)  # the door swung open at the left
     return g
 
 
@@ -602,10 +608,11 @@ def byre(state):
 
 
 def music_box(crank=False, open_=False):
-    g = rect(-56, -20, 112, 60, WALNUT, 6) + rect(-60, -36, 120, 20, OCHRE, 5)
-    g += circ(0, 10, 10, STRAW)
+    g = rect(-56, -20, 112, 60, WALNUT, 6) + shade(-56, 24, 112, 16, 6) + rect(-60, -36, 120, 20, OCHRE, 5) + hl(-54, -33, 100, 4, 2)
+    g += rect(-44, -8, 56, 36, "#6A4028", 4) + circ(-16, 10, 7, STRAW, 2)  # painted panel with a flower
+    g += circ(36, 10, 11, STRAW) + circ(36, 10, 4, O, 0)  # the crank socket
     if crank:
-        g += crank_shape(60, 10, 0.5)
+        g += crank_shape(36, 10, 0.5)
     return g
 
 
@@ -628,7 +635,7 @@ def room_05(state, crank=False):
     g += place(kitchen_door, -170, -20, 1.0)
     g += rect(320, 200, 160, 14, WALNUT, 2)
     g += place(byre, 60, 40, 1.0, state)
-    g += rect(460, 130, 160, 12, WALNUT, 2)
+    g += rect(470, 190, 160, 14, WALNUT, 2) + poly([(490, 204), (510, 204), (490, 230)], WALNUT, 3) + poly([(610, 204), (590, 204), (610, 230)], WALNUT, 3)
     g += place(music_box, 190, 210, 1.0, False)
     g += place(hay_bale, 60, -190, 1.0, "tied")
     return g
@@ -766,13 +773,17 @@ def main():
         if dome_y is not None and state == "closed":
             g += path("M80 460 V330 a110 110 0 0 1 220 0 V460", FROST, None, 0.6) + hl(110, 300, 20, 120, 8)
             g += cheese(190, 410, 1.4)
+        if state in ("open", "empty"):  # the dome set aside on its side
+            g += '<g transform="translate(200,640) rotate(-80)">' + path("M-60 60 V0 a60 60 0 0 1 120 0 V60 Z", FROST, None, 0.6) + hl(-44, -10, 12, 60, 5) + '</g>'
         # doll's house
         g += dollhouse_small(530, 320)
         return g
     def dollhouse_small(x, y, s=1.0):
         g = poly([(x - 140, y - 60), (x, y - 180), (x + 140, y - 60)], HEARTH) + rect(x - 120, y - 60, 240, 260, HEARTH)
         g += rect(x - 90, y - 30, 70, 60, STRAW) + rect(x + 20, y - 30, 70, 60, STRAW) + rect(x - 90, y + 70, 180, 80, STRAW)
-        g += rect(x - 20, y + 150, 40, 50, WALNUT)
+        g += rect(x - 20, y + 150, 40, 50, WALNUT) + shade(x - 120, y - 60, 240, 20)
+        g += line(x - 55, y - 30, x - 55, y + 30, 4) + line(x + 55, y - 30, x + 55, y + 30, 4) + line(x, y + 70, x, y + 150, 4)
+        g += mouse(x - 40, y + 118, 0.35) + mole(x + 40, y + 116, 0.33)
         return g
     out("room_02_01_01", svg(720, dresser_top("closed")))
     out("room_02_01_01_open", svg(720, dresser_top("open")))
@@ -787,7 +798,7 @@ def main():
     def dollhouse_front(state):
         g = rect(0, 0, 720, 720, SNOW, 0, 0)
         g += poly([(40, 200), (360, 20), (680, 200)], HEARTH) + rect(60, 200, 600, 520, HEARTH)
-        g += rect(210, 105, 300, 150, STRAW) + line(360, 105, 360, 255)  # study window
+        g += rect(210, 105, 300, 170, STRAW) + shade(210, 245, 300, 30) + line(360, 105, 360, 275)  # study window
         if state == "gone":
             g += rect(240, 200, 90, 40, "#2F2328", 4)
         else:
@@ -805,17 +816,22 @@ def main():
     out("room_02_01_01_01_gone", svg(720, dollhouse_front("gone")))
 
     def dining(state, frame=None):
-        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 520, 720, 200, WALNUT, 0, 0)
-        g += rect(80, 440, 560, 30, OCHRE, 6) + rect(120, 470, 20, 120, WALNUT) + rect(580, 470, 20, 120, WALNUT)
+        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 600, 720, 120, WALNUT, 0, 0) + shade(0, 600, 720, 12)
+        g += rect(0, 0, 720, 60, OCHRE, 0, 0) + shade(0, 60, 720, 8)  # ceiling beam of the tiny room
+        g += rect(470, 70, 120, 90, FROST, 6) + line(530, 70, 530, 160, 4) + hl(480, 80, 30, 12, 4)  # little window
+        for cx, c in ((190, HEARTH), (530, MOSS)):  # chair backs behind the pair
+            g += rect(cx - 100, 250, 200, 240, c, 30) + shade(cx - 100, 420, 200, 70, 30) + hl(cx - 80, 270, 16, 150, 8)
         eat = state in ("fed", "gone") or frame in ("e1", "e2", "e3")
         g += place(mouse0, -170, 60, 1.4, eat and frame != "e1")
         mole_there = state != "gone" and frame not in ("m3",)
         if mole_there:
             g += place(mole0, 170, 50, 1.3, frame in ("m1", "m2"), 0, frame == "m2")
         elif frame == "m3":
-            g += place(mole0, 250, -60, 1.0, True)
-        # plates
-        g += ell(190, 500, 90, 22, DUSK) + ell(530, 500, 90, 22, DUSK)
+            g += place(mole0, 250, -190, 0.9, True)
+        # the table, with the plates on it
+        g += rect(60, 490, 600, 40, OCHRE, 8) + shade(60, 516, 600, 14, 8) + hl(76, 494, 560, 6, 3)
+        g += rect(100, 530, 24, 120, WALNUT) + rect(596, 530, 24, 120, WALNUT)
+        g += ell(190, 500, 90, 22, DUSK) + ell(190, 496, 64, 13, "#6B8BA6", 0) + ell(530, 500, 90, 22, DUSK) + ell(530, 496, 64, 13, "#6B8BA6", 0)
         if state == "fed" or (state == "gone"):
             g += cog(190, 486, 0.6)
         if frame == "e2":
@@ -904,7 +920,7 @@ def main():
             g += snowflake(360, 105, 22, SNOW, 4)
         g += rect(120, 400, 480, 24, WALNUT, 6)  # balcony
         for x in (230, 360, 490):
-            g += ell(x, 380, 50, 14, "#6A4028")
+            g += rect(x - 10, 350, 20, 52, WALNUT, 3) + ell(x, 349, 46, 13, "#6A4028") + hl(x - 30, 342, 24, 5, 2)
         # toy box at lower left, cubby at right
         g += rect(60, 500, 140, 90, HEARTH, 8) + lark_bird(130, 480, 0.5, "sit")
         g += rect(550, 320, 120, 160, WALNUT, 6) + circ(650, 400, 7, STRAW)
@@ -927,34 +943,44 @@ def main():
         out("weather_%d" % i, svg(720, g))
     SW = 5
     for nm, k in (("fig_cloud_stand", "cloud"), ("fig_sun_stand", "sun"), ("fig_frost_stand", "frost")):
-        out(nm, svg(120, place_local(figure(0, 0, k, 1.0), 60, 48, 0.8)) .replace('width="120" height="120" viewBox="0 0 120 120"', 'width="120" height="120" viewBox="0 0 120 120"'))
+        out(nm, svg(120, place_local(figure(0, 0, k, 1.0), 60, 60, 0.8)) .replace('width="120" height="120" viewBox="0 0 120 120"', 'width="120" height="120" viewBox="0 0 120 120"'))
     out("room_02_02_01_01_01", svg(720, nook("plain")[0:0] + closeup_bg("#E8D2B0", False) + rect(80, 200, 560, 420, OCHRE) + rect(200, 60, 320, 160, DUSK, 10) + snowflake(360, 140, 50, SNOW, 8)))
     out("room_02_02_01_01_01_frost", svg(720, closeup_bg("#E8D2B0", False) + rect(80, 200, 560, 420, OCHRE) + rect(200, 60, 320, 160, DUSK, 10) + star(360, 140, 60, FROST, 6, 0.4) + glint(470, 100, 24)))
 
     def toy(state, lamp=None):
         g = closeup_bg("#E8D2B0")
-        g += rect(140, 380, 440, 200, HEARTH, 20) + shade(140, 520, 440, 60, 20)
-        g += lark_bird(360, 270, 2.2, "sing" if lamp else "sit")
+        g += rect(140, 300, 440, 240, HEARTH, 20) + shade(140, 480, 440, 60, 20) + hl(156, 312, 400, 8, 4)
+        for x in (170, 550):
+            g += circ(x, 510, 7, STRAW, 3)  # rivets of the tin box
+        # the tin lark: a key-wound toy, so its wings lift when it lights up
+        g += rect(310, 280, 50, 24, "#8F8896", 6)  # its stand
+        g += lark_bird(330, 200, 2.2, "sing" if lamp else "sit")
         if lamp:
-            g += circ(340, 300, 30, COL[lamp]) + glint(370, 280, 20)
+            g += path("M300 170 l40 -120 l50 110 z", WALNUT) + path("M318 160 l22 -80 l30 72 z", OCHRE, 0)  # wing up
+            g += circ(262, 250, 52, COL[lamp], 0, 0.35) + circ(262, 250, 30, COL[lamp]) + glint(286, 230, 20)
         else:
-            g += circ(340, 300, 30, "#8F8896")
-        g += circ(560, 280, 46, HEARTH) + circ(560, 280, 30, "#F08A70", 0)
+            g += circ(262, 250, 30, "#8F8896") + hl(248, 236, 12, 8, 4)
+        g += rect(440, 170, 16, 40, "#8F8896", 4) + rect(428, 160, 40, 14, "#8F8896", 5)  # winding key
+        g += rect(526, 290, 68, 16, "#8A3A28", 6) + circ(560, 280, 34, HEARTH) + circ(560, 274, 22, "#F08A70", 0) + hl(544, 262, 14, 7, 3)  # push button
         if state == "closed":
-            g += rect(230, 400, 260, 100, "#B84A34", 12) + rect(340, 390, 40, 20, STRAW, 6)
+            g += rect(230, 330, 260, 110, "#B84A34", 12) + shade(230, 410, 260, 30, 12) + rect(340, 322, 40, 20, STRAW, 6)
+            for x in (250, 470):
+                g += circ(x, 350, 5, STRAW, 2)
         else:
-            g += rect(230, 400, 260, 100, "#2F2328", 12) + rect(230, 360, 260, 40, "#B84A34", 12)
-            g += rect(270, 420, 60, 60, "#4B3E44", 6) + rect(390, 420, 60, 60, "#4B3E44", 6)
+            g += rect(230, 330, 260, 110, "#2F2328", 12) + rect(230, 282, 260, 44, "#B84A34", 12) + rect(340, 274, 40, 16, STRAW, 6)
+            g += rect(262, 350, 76, 70, "#4B3E44", 6) + rect(382, 350, 76, 70, "#4B3E44", 6)
+            for x in (300, 420):
+                g += line(x - 20, 385, x + 20, 385, 3, "#8F8896")  # spring contacts
             if state in ("cell1", "cell2"):
-                g += '<g transform="translate(300,450) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
+                g += '<g transform="translate(300,385) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
             if state == "cell2":
-                g += '<g transform="translate(420,450) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
+                g += '<g transform="translate(420,385) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
         return g
     out("room_02_02_01_01_02", svg(720, toy("closed")))
     out("room_02_02_01_01_02_cell0", svg(720, toy("cell0")))
     out("room_02_02_01_01_02_cell1", svg(720, toy("cell1")))
     out("toy_close_1", svg(720, toy("cell2")))
-    half = toy("cell2") + rect(230, 330, 260, 90, "#B84A34", 12)
+    half = toy("cell2") + rect(230, 300, 260, 80, "#B84A34", 12) + rect(340, 292, 40, 16, STRAW, 6)
     out("toy_close_2", svg(720, half))
     out("toy_close_3", svg(720, toy("closed")))
     for c in ("green", "red", "blue"):
@@ -1072,7 +1098,11 @@ def main():
         g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 560, 720, 160, WALNUT, 0, 0)
         g += rect(60, 400, 300, 20, WALNUT, 6) + rect(200, 420, 20, 140, WALNUT)
         g += lark_bird(210 if not talked else 230, 330, 1.3, "sulk", None) + key(150, 392, 0.6)
-        g += rect(440, 360, 220, 160, OCHRE, 10) + rect(430, 340, 240, 30, WALNUT, 8) + rect(540, 330, 20, 40, HEARTH, 4)
+        g += rect(0, 0, 720, 50, WALNUT, 0, 0) + shade(0, 50, 720, 10) + shade(0, 560, 720, 12)
+        g += rect(440, 330, 180, 140, OCHRE, 10) + shade(440, 430, 180, 40, 10) + hl(452, 344, 12, 70, 5)
+        g += rect(432, 308, 196, 32, WALNUT, 8) + hl(442, 312, 170, 5, 2) + rect(520, 296, 20, 50, HEARTH, 4)
+        for i in range(5):
+            g += ell(470 + i * 30, 480 + (i % 2) * 6, 7, 4, STRAW, 0)  # spilt seeds: it is the seed box
         return g
     out("room_03_02_01_01", svg(720, loft(False)))
     out("room_03_02_01_01_talked", svg(720, loft(True)))
@@ -1100,13 +1130,22 @@ def main():
 
     def seedbox(state, frame=0):
         g = closeup_bg("#F2D98C")
-        g += rect(150, 300, 420, 240, OCHRE, 16) + shade(150, 480, 420, 60, 16)
+        g += rect(190, 250, 340, 200, OCHRE, 16) + shade(190, 390, 340, 60, 16) + hl(206, 268, 16, 110, 6)
+        g += rect(230, 330, 260, 10, WALNUT, 0, 0, 0.35) + rect(230, 370, 260, 10, WALNUT, 0, 0, 0.35)  # wood grain
         if state == "closed":
-            g += rect(130, 260, 460, 60, WALNUT, 12) + rect(340 + frame * 60, 230, 40, 110, HEARTH, 8)
+            g += rect(176, 214, 368, 52, WALNUT, 12) + hl(190, 220, 330, 7, 3)
+            px = 340 + frame * 110
+            g += rect(px, 190 - frame * 20, 40, 100, HEARTH, 8) + hl(px + 8, 200 - frame * 20, 8, 60, 3)  # the stuck peg
+            if frame:
+                g += line(px - 30, 240, px - 70, 240, 5) + line(px - 30, 220, px - 60, 210, 5)  # pulled
         else:
-            g += rect(130, 120, 460, 60, WALNUT, 12) + rect(170, 310, 380, 60, "#3A2B2A", 8)
+            g += poly([(176, 214), (544, 214), (520, 100), (200, 100)], WALNUT) + hl(214, 110, 290, 7, 3)  # lid up
+            g += rect(206, 226, 308, 50, "#3A2B2A", 8)
             if state == "open":
-                g += '<g transform="rotate(-70 360 330)">' + millet(330, 330, 1.6) + '</g>'
+                g += '<g transform="rotate(-70 360 300)">' + millet(330, 300, 1.6) + '</g>'
+                g += glint(470, 190, 20)
+        for i in range(6):
+            g += ell(250 + i * 45, 560 + (i % 2) * 10, 8, 5, STRAW, 0)
         return g
     out("room_03_02_01_01_02", svg(720, seedbox("closed")))
     out("seedbox_1", svg(720, seedbox("closed", 1)))
@@ -1213,14 +1252,24 @@ def main():
 
     def drawer(state):
         g = closeup_bg(SNOW) + rect(40, 140, 640, 60, OCHRE, 8) + rect(80, 200, 560, 300, "#6A4028", 10)
-        g += circ(240, 300, 90, SNOW) + circ(240, 300, 10, O, 0)
+        g += shade(80, 440, 560, 60, 10) + hl(96, 214, 530, 7, 3)
+        g += circ(240, 300, 90, SNOW) + shade(150, 330, 180, 0) + circ(240, 300, 10, O, 0)
+        for i in range(12):
+            a = i * math.pi / 6
+            g += circ(240 + 74 * math.sin(a), 300 - 74 * math.cos(a), 4, O, 0)
         if state != "closed":
-            g += cog(240, 300, 1.4) + rect(80, 500, 560, 120, "#3A2B2A", 10)
-            g += rect(120, 520, 200, 90, SNOW, 4, 3) + circ(160, 565, 16, HEARTH, 3) + circ(220, 565, 16, STRAW, 3) + circ(280, 565, 16, DUSK, 3)
+            g += cog(240, 300, 1.4)
+            g += rect(400, 310, 200, 140, "#3A2B2A", 8) + shade(400, 310, 200, 24, 8)  # the compartment sprung open
+            g += rect(390, 296, 220, 18, OCHRE, 4)  # its flap
+            g += rect(80, 500, 560, 120, "#3A2B2A", 10) + rect(80, 500, 560, 16, "#6A4028", 4)
+            g += rect(110, 520, 230, 90, SNOW, 4, 3) + line(130, 600, 320, 530, 2, O, 0.3)
+            g += circ(165, 565, 18, HEARTH, 3) + circ(225, 565, 18, STRAW, 3) + circ(285, 565, 18, DUSK, 3)  # the sketch of the case
+            g += rect(380, 540, 160, 10, OCHRE, 3, 3) + poly([(540, 540), (560, 545), (540, 550)], "#3A2B2A", 2)  # pencil
             if state == "open":
-                g += '<g transform="translate(500,560) rotate(90)">' + cell(0, 0, 1.0) + '</g>'
+                g += '<g transform="translate(500,380) rotate(90)">' + cell(0, 0, 1.2) + '</g>' + glint(560, 340, 14)
         else:
-            g += circ(240, 300, 14, "#8F8896")
+            g += circ(240, 300, 16, "#8F8896") + rect(236, 284, 8, 32, O, 2, 0, 0.5)
+            g += rect(440, 350, 120, 16, "#3A2B2A", 6, 0, 0.5)  # the shut compartment's seam
         return g
     out("room_04_02", svg(720, drawer("closed")))
     out("room_04_02_open", svg(720, drawer("open")))
@@ -1245,13 +1294,18 @@ def main():
     for st_, nm in (("before", "room_05"), ("yogurt", "room_05_yogurt"), ("hay", "room_05_hay"), ("gone", "room_05_gone")):
         out(nm, svg(720, room_05(st_)))
     SW = 4
-    out("crank_small", '<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">%s</svg>\n' % crank_shape(6, 40, 0.8))
+    out("crank_small", '<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">%s</svg>\n' % crank_shape(6, 37, 0.6))
     SW = 5
 
     def kdoor(state):
         g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
         if state == "open":
-            g += rect(140, 20, 440, 620, "#F2D98C") + rect(180, 200, 360, 160, WALNUT, 6) + rect(100, 20, 60, 620, DUSK, 4)
+            g += rect(140, 20, 440, 620, "#F2D98C") + rect(140, 520, 440, 120, WALNUT, 0)
+            g += rect(180, 260, 130, 260, "#3A3438") + rect(192, 290, 106, 80, "#2A2428", 4) + rect(192, 400, 106, 80, "#2A2428", 4)  # stove
+            g += rect(330, 170, 70, 70, "#8F8896", 6) + rect(342, 182, 46, 30, HEARTH, 3)  # match holder
+            g += rect(420, 200, 130, 320, OCHRE, 6) + rect(516, 300, 14, 70, STRAW, 5)  # icebox
+            g += rect(140, 20, 440, 620, "none", 0)
+            g += poly([(100, 20), (160, 0), (160, 660), (100, 640)], DUSK) + circ(145, 330, 9, STRAW)
         else:
             g += place(kitchen_door, 0, 40, 1.45) + circ(490, 360, 30, FROST, 4)
         return g
@@ -1347,7 +1401,7 @@ def main():
     out("shelf_pizza", '<svg xmlns="http://www.w3.org/2000/svg" width="240" height="160" viewBox="0 0 240 160">%s</svg>\n'
         % (ell(120, 110, 110, 34, OCHRE) + ell(120, 104, 94, 24, "#F2D98C", 0) + circ(90, 100, 9, HEARTH, 0) + circ(140, 108, 9, HEARTH, 0) + circ(170, 98, 8, HEARTH, 0)))
     out("shelf_yogurt", '<svg xmlns="http://www.w3.org/2000/svg" width="140" height="160" viewBox="0 0 140 160">%s</svg>\n'
-        % (path("M30 40 H110 L100 140 H40 Z", SNOW) + rect(24, 30, 92, 18, DUSK, 6) + rect(44, 80, 52, 30, MOSS, 6)))
+        % (path("M30 56 H110 L100 156 H40 Z", SNOW) + shade(84, 60, 20, 94) + rect(24, 46, 92, 18, DUSK, 6) + rect(44, 92, 52, 30, MOSS, 6) + hl(40, 70, 10, 70, 4)))
 
     def cow_room(mood="plain", zzz=False, extra=""):
         g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + rect(0, 520, 720, 200, WALNUT, 0, 0) + line(0, 600, 720, 600, 5)
@@ -1408,7 +1462,10 @@ def main():
     def hay_cu(state):
         g = closeup_bg(SNOW, False) + rect(0, 560, 720, 160, WALNUT, 0, 0) + place(hay_bale, 0, 40, 3.0, "tied" if state == "tied" else "cut")
         if state == "cut":
-            g += path("M260 430 q100 -90 200 0 z", STRAW) + line(300, 420, 320, 380, 4, OCHRE) + line(380, 420, 400, 370, 4, OCHRE) + rect(340, 380, 20, 60, HEARTH, 4)
+            g += path("M250 400 L300 230 Q360 200 420 230 L470 400 Q360 430 250 400 Z", STRAW) + shade(250, 370, 220, 30, 10)
+            for i in range(7):
+                g += line(290 + i * 24, 395, 310 + i * 17, 240, 4, OCHRE)
+            g += rect(270, 300, 180, 24, HEARTH, 8) + glint(440, 230, 18)  # tied in a bundle
         if state != "tied":
             g += line(200, 240, 170, 520, 6, HEARTH) + line(520, 240, 560, 520, 6, HEARTH)
         return g

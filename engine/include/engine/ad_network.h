@@ -84,6 +84,9 @@ class AdObject : public Object {
   const std::string& UnitId() const { return unitId_; }
   bool IsLoaded() const { return loaded_; }
   bool IsLoading() const { return loading_; }
+  // Releases the ad: from now on it reports nothing and every handle to it
+  // reads as null. The owner frees it later (not inside one of its events).
+  void Destroy() { MarkDead(); }
 
   CallbackList<Object*> OnAdLoaded;
   CallbackList<Object*, AdError> OnAdFailedToLoad;

@@ -16,7 +16,6 @@ namespace {
 // A font file with Japanese glyphs: the Noto CJK family first, then any
 // font fontconfig knows for Japanese.
 bool findFont(bool bold, std::string& file, int& index) {
-  if (!FcInit()) return false;
   bool found = false;
   for (const char* query : {"Noto Sans CJK JP", ":lang=ja"}) {
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(query));
@@ -122,18 +121,47 @@ std::size_t TextCache::Hash::operator()(const Request& r) const {
          (static_cast<std::size_t>(r.bold) << 44) ^ (static_cast<std::size_t>(r.wrap) << 45);
 }
 
+namespace {
+
+struct FontFiles {
+  std::string regular, bold;
+  int regularIndex = 0, boldIndex = 0;
+};
+
+// Looked up once per process; fontconfig is shut again afterwards so that
+// its caches are not left behind.
+const FontFiles& fontFiles() {
+  static const FontFiles files = [] {
+    FontFiles f;
+    if (!FcInit()) return f;
+    if (findFont(false, f.regular, f.regularIndex)) {
+      if (!findFont(true, f.bold, f.boldIndex) || f.bold == f.regular) f.bold.clear();
+    } else {
+      f.regular.clear();
+    }
+    FcFini();
+    return f;
+  }();
+  return files;
+}
+
+}  // namespace
+
 TextCache::TextCache(std::size_t budgetBytes) : budget_(budgetBytes) {
   ttf_ = TTF_Init() == 0;
   if (!ttf_) {
     LogInfo("text cannot be drawn: {}", TTF_GetError());
     return;
   }
-  if (!findFont(false, regular_, regularIndex_)) {
+  const FontFiles& f = fontFiles();
+  if (f.regular.empty()) {
     LogInfo("text cannot be drawn: no font with Japanese glyphs found (install fonts-noto-cjk)");
-    regular_.clear();
     return;
   }
-  if (!findFont(true, boldFile_, boldIndex_) || boldFile_ == regular_) boldFile_.clear();
+  regular_ = f.regular;
+  regularIndex_ = f.regularIndex;
+  boldFile_ = f.bold;
+  boldIndex_ = f.boldIndex;
 }
 
 TextCache::~TextCache() {

@@ -37,7 +37,6 @@ class Window {
 
   std::string Open() {
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
     // When the display named in the environment cannot be reached, SDL falls
     // back to a driver that shows nothing; a window nobody sees is an error

@@ -59,6 +59,25 @@ std::vector<int> LarkOriginalManager::showHintMessage() {
   return {155};
 }
 
+std::vector<ItemTypes> LarkOriginalManager::ItemsGivenByCode() const {
+  // Ladder and lit match from the close-up, the icebox's two things, the
+  // warm pizza, the bell and the front-door key.
+  return {Item(2), Item(22), Item(14), Item(16), Item(17), Item(20), Item(25)};
+}
+
+std::vector<ItemTypes> LarkOriginalManager::ItemsUsedByCode() const {
+  return {Item(24), Item(21), Item(10), Item(11), Item(14), Item(15), Item(17)};
+}
+
+std::vector<int> LarkOriginalManager::TextIdsShownByCode() const {
+  std::vector<int> ids;
+  for (const Step& step : Steps()) ids.insert(ids.end(), step.result.begin(), step.result.end());
+  ids.push_back(155);
+  return ids;
+}
+
+std::vector<std::string> LarkOriginalManager::SoundsPlayedByCode() const { return {"switch", "correct"}; }
+
 ESCAPE_COMPONENT(LarkOriginalManager);
 
 }  // namespace game
