@@ -12,7 +12,7 @@
 #include "engine/reflect.h"
 #include "engine/ui.h"
 #include "game/core/scene_singleton.h"
-#include "game/services/ads_callbacks.h"
+#include "engine/callback_list.h"
 
 namespace game {
 
@@ -29,8 +29,8 @@ class AdsManager : public SceneSingleton<AdsManager> {
   std::string partnerBPrivacyPolicyURL = "https://partner-b.example.com/privacy";
   std::string makerPrivacyPolicyURL = "https://games.example.com/privacy";
 
-  AdsCallbackList<> OnCompleteInterstitial;
-  AdsCallbackList<bool> OnCompleteReward;
+  eng::CallbackList<> OnCompleteInterstitial;
+  eng::CallbackList<bool> OnCompleteReward;
 
   void OnCreate() override;
   void OnFrame(float dt) override;

@@ -202,7 +202,7 @@ TEST(CallbackList, DeadSubscribersAreSkipped) {
   EXPECT_EQ(list.Count(), 0u);
 }
 
-TEST(CallbackList, HandlerThatRemovesALaterOneStopsItInTheSameDispatch) {
+TEST(CallbackList, ADispatchCallsEveryPairSubscribedWhenItBegan) {
   std::vector<std::string> log;
   eng::CallbackList<int> list;
   Listener a, b;
@@ -220,7 +220,10 @@ TEST(CallbackList, HandlerThatRemovesALaterOneStopsItInTheSameDispatch) {
   list.Add(&r, &Remover::Go);
   list.Add(&b, &Listener::On);
   list.Invoke(7);
-  EXPECT_EQ(log, (std::vector<std::string>{"a7"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a7", "b7"}));  // removed, but part of this dispatch
+  log.clear();
+  list.Invoke(8);
+  EXPECT_EQ(log, (std::vector<std::string>{"a8"}));
 }
 
 }  // namespace

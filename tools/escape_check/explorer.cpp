@@ -71,6 +71,7 @@ struct ButtonInfo {
   eng::Button* button = nullptr;
   ButtonKind kind = ButtonKind::Plain;
   std::string path;
+  bool closeUpAction = false;  // a button of the close-up other than its close button
 };
 
 struct OrderInfo {
@@ -144,6 +145,7 @@ class Explorer {
   game::ItemButton* slotOf(int item) const;
   int zoomedItem() const;
   int closeUpItem() const;
+  bool closeUpHasActions() const;
   void restoreSnapshot(const Snapshot& s);
   bool restore(int id);
   void debugDiff(const State& st) const;
@@ -279,6 +281,7 @@ void Explorer::collectButtons() {
       b.node = &n;
       b.button = button;
       b.path = n.Path();
+      b.closeUpAction = under(&n, closeUp) && !n.GetComponent<game::ItemDialogCloseButton>();
       bool service = false;
       for (auto* d : dialogs) service = service || under(&n, d);
       if (n.GetComponent<game::ItemButton>()) b.kind = ButtonKind::Slot;
@@ -340,6 +343,12 @@ game::ItemButton* Explorer::slotOf(int item) const {
   return nullptr;
 }
 
+bool Explorer::closeUpHasActions() const {
+  for (int b : clickable())
+    if (buttons_[b].closeUpAction) return true;
+  return false;
+}
+
 int Explorer::closeUpItem() const {
   const eng::Node* dialog = gm_->itemDialog.Get();
   if (!dialog || !dialog->ActiveInHierarchy()) return -1;
@@ -390,24 +399,32 @@ std::vector<int> Explorer::clickable() const {
   return out;
 }
 
+// Three parts of a snapshot stay out of the key because they cannot change
+// what any later action does:
+// - the selection while no close-up is open: every action sets the selection
+//   it needs first, so states that differ only in it have the same futures;
+// - the name of the room last left: rooms read it when they are shown, and
+//   what they make of it shows in which buttons can be tapped (in the key);
+//   the next move overwrites it;
+// - the input-reset bits: a puzzle whose bit is still set has its dials at
+//   their first position anyway, so resetting them changes nothing.
+// The snapshot keeps all three, so that a state is restored exactly as it
+// was first reached.
 std::string Explorer::keyOf(const Snapshot& s) const {
   std::string k;
   auto put = [&k](int v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
   for (int v : s.belonging) put(v);
   for (int v : s.items) put(v);
   for (int v : s.flags) put(v);
-  k.append(s.reset.begin(), s.reset.end());
   for (int v : s.dials) put(v);
   for (auto& o : s.orders) {
     put(static_cast<int>(o.size()));
     for (int v : o) put(v);
   }
   put(s.room);
-  k += s.previous;
-  k += '\0';
-  put(s.selected);
   put(s.closeUp);
   put(s.zoomed);
+  put(s.closeUp >= 0 ? s.selected : -2);
   for (int b : clickable()) put(b);
   return k;
 }
@@ -718,6 +735,11 @@ ExploreOutcome Explorer::Run() {
       const bool done = perform(a, taps);
       live_ = -1;
       checkLog(id);
+      if (done && closeUpItem() >= 0 && !closeUpHasActions()) {
+        // A close-up with nothing to tap but slots and its close button
+        // leads only to states reachable without opening it.
+        continue;
+      }
       if (!done) {
         if (blocked()) {
           StateReport at = describe(id);
@@ -753,6 +775,19 @@ ExploreOutcome Explorer::Run() {
     if (!full) states_[id].expanded = true;
   }
   report_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  if (std::getenv("ESCAPE_CHECK_DEBUG")) {
+    std::set<std::vector<int>> saved;
+    std::map<int, int> perRoom;
+    for (auto& s : states_) {
+      std::vector<int> d = s.snap.belonging;
+      d.insert(d.end(), s.snap.items.begin(), s.snap.items.end());
+      d.insert(d.end(), s.snap.flags.begin(), s.snap.flags.end());
+      saved.insert(d);
+      ++perRoom[s.snap.room];
+    }
+    fmt::print(stderr, "{} states, {} distinct saved lists, {} close-up states\n", states_.size(), saved.size(),
+               std::count_if(states_.begin(), states_.end(), [](const State& s) { return s.snap.closeUp >= 0; }));
+  }
   report_.states = states_.size();
 
   // Goal and dead ends: a state is live when the goal, or a state not yet

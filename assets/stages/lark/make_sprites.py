@@ -134,8 +134,12 @@ def key(x, y, s=1.0, color=STRAW, bow="ring"):
     g = rect(x - 5 * s, y - 6 * s, 70 * s, 12 * s, color, 4 * s)
     g += rect(x + 45 * s, y + 4 * s, 10 * s, 16 * s, color, 2 * s) + rect(x + 58 * s, y + 4 * s, 8 * s, 12 * s, color, 2 * s)
     if bow == "lark":
-        g += path("M%s %s c-30 -30 -50 0 -32 12 c-20 8 -4 28 14 10 z" % (f(x), f(y)), color)
-        g += circ(x - 18 * s, y - 4 * s, 3 * s, O, 0)
+        bx = x - 26 * s  # a little lark for a bow: tail, body, head, beak
+        g += poly([(bx + 10 * s, y), (bx + 34 * s, y - 14 * s), (bx + 34 * s, y + 12 * s)], color)
+        g += ell(bx, y + 2 * s, 22 * s, 15 * s, color) + circ(bx - 16 * s, y - 12 * s, 11 * s, color)
+        g += poly([(bx - 26 * s, y - 15 * s), (bx - 40 * s, y - 10 * s), (bx - 26 * s, y - 7 * s)], color)
+        g += poly([(bx - 18 * s, y - 22 * s), (bx - 14 * s, y - 34 * s), (bx - 8 * s, y - 20 * s)], color)  # crest
+        g += circ(bx - 18 * s, y - 13 * s, 3 * s, O, 0) + path("M%s %s q%s %s %s 0" % (f(bx - 8 * s), f(y + 2 * s), f(10 * s), f(-10 * s), f(20 * s)), "none", 2.5 * s)
     else:
         g += circ(x - 18 * s, y, 20 * s, color) + circ(x - 18 * s, y, 8 * s, O, 0, 0.7)
     return g
@@ -346,9 +350,12 @@ def cow_head(x, y, s=1.0, mood="plain", bell=True, zzz=False):
     if mood == "moo":
         g += ell(x, y + 84 * s, 26 * s, 14 * s, O, 0)
     if mood == "yogurt":
-        g += path("M%s %s q%s %s %s 0 q%s %s %s 0" % (f(x - 54 * s), f(y + 30 * s), f(27 * s), f(-16 * s), f(54 * s), f(27 * s), f(16 * s), f(54 * s)), SNOW)
+        g += path("M%s %s q%s %s %s 0 q%s %s %s 0 q%s %s %s %s q%s %s %s %s z" % (f(x - 64 * s), f(y + 36 * s), f(32 * s), f(-22 * s), f(64 * s), f(32 * s), f(22 * s), f(64 * s),
+                                                                  f(-10 * s), f(24 * s), f(-30 * s), f(10 * s), f(-70 * s), f(10 * s), f(-98 * s), f(-10 * s)), SNOW)
+        g += circ(x - 40 * s, y + 62 * s, 6 * s, SNOW) + circ(x + 30 * s, y + 66 * s, 5 * s, SNOW)  # drips
     if mood == "hay":
-        g += line(x + 10 * s, y + 92 * s, x + 70 * s, y + 110 * s, 5 * s, STRAW) + line(x, y + 94 * s, x + 50 * s, y + 130 * s, 5 * s, STRAW)
+        for (a, b, c, d) in ((10, 88, 90, 104), (0, 92, 70, 136), (-10, 90, -80, 112), (4, 90, 30, 140)):
+            g += line(x + a * s, y + b * s, x + c * s, y + d * s, 10 * s) + line(x + a * s, y + b * s, x + c * s, y + d * s, 5 * s, STRAW)
     if mood == "happy":
         g += path("M%s %s q%s %s %s 0" % (f(x - 30 * s), f(y + 80 * s), f(30 * s), f(20 * s), f(60 * s)), "none", 5 * s)
     if bell:
@@ -557,10 +564,13 @@ def cellar_door(state="locked"):
     for x in (-60, 0, 60):
         g += line(x, -180, x, 180, 3, O, 0.4)
     g += rect(-110, -100, 220, 16, "#5E3A22", 0) + rect(-110, 80, 220, 16, "#5E3A22", 0)
+    g += rect(70, -30, 40, 14, "#5E3A22", 3)  # hasp
     if state == "locked":
-        g += rect(74, -12, 40, 48, STRAW, 6) + path("M80 -12 a14 14 0 0 1 28 0", "none", 5)
-    else:
-        g += rect(74, 10, 40, 48, STRAW, 6) + path("M80 10 a14 14 0 0 1 28 -20", "none", 5)
+        g += path("M80 -12 v-10 a14 14 0 0 1 28 0 v10", "none", 5)
+        g += rect(74, -12, 40, 48, STRAW, 6) + shade(74, 20, 40, 16, 6) + circ(94, 8, 4, O, 0) + hl(78, -8, 8, 20, 3)
+    else:  # hanging open from the hasp, shackle up
+        g += '<g transform="rotate(28 88 -22)">' + path("M80 6 v-28 a14 14 0 0 1 28 0 v8", "none", 5)
+        g += rect(74, 6, 40, 48, STRAW, 6) + shade(74, 38, 40, 16, 6) + circ(94, 26, 4, O, 0) + '</g>'
     return g
 
 
@@ -595,12 +605,11 @@ def kitchen_door(state="locked"):
 
 
 def byre(state):
-    g = rect(-100, -100, 200, 200, "#3A2B2A") + rect(-110, 20, 220, 90, WALNUT, 3)
-    g += line(-110, 60, 110, 60, 4)
+    g = rect(-100, -100, 200, 200, "#3A2B2A") + shade(-100, -100, 200, 30)
     if state != "gone":
         mood = {"before": "plain", "yogurt": "yogurt", "hay": "hay"}[state]
-        g += place_local(cow_head(0, 0, 1.0, mood, True), 0, -10, 0.55)
-        g += rect(-110, 20, 220, 90, WALNUT, 3) + line(-110, 60, 110, 60, 4)
+        g += place_local(cow_head(0, 0, 1.0, mood, True), 0, -22, 0.62)
+        g += rect(-110, 56, 220, 54, WALNUT, 3) + line(-110, 84, 110, 84, 4) + hl(-100, 60, 200, 5, 2)  # the half-door
     else:
         g = rect(-100, -100, 200, 200, FROST) + path("M-100 20 Q0 0 100 30 V100 H-100 Z", SNOW, 0)
         g += rect(-140, -100, 40, 200, WALNUT, 3)
@@ -609,7 +618,11 @@ def byre(state):
 
 def music_box(crank=False, open_=False):
     g = rect(-56, -20, 112, 60, WALNUT, 6) + shade(-56, 24, 112, 16, 6) + rect(-60, -36, 120, 20, OCHRE, 5) + hl(-54, -33, 100, 4, 2)
-    g += rect(-44, -8, 56, 36, "#6A4028", 4) + circ(-16, 10, 7, STRAW, 2)  # painted panel with a flower
+    g += rect(-44, -8, 56, 36, "#6A4028", 4)  # painted panel with a flower
+    for i in range(5):
+        a = i * 2 * math.pi / 5
+        g += circ(-16 + 6 * math.cos(a), 10 + 6 * math.sin(a), 4, HEARTH, 0)
+    g += circ(-16, 10, 2.5, SNOW, 0) + path("M-16 18 q-6 6 -14 6 M-16 18 q6 6 14 6", "none", 2).replace(O, MOSS)
     g += circ(36, 10, 11, STRAW) + circ(36, 10, 4, O, 0)  # the crank socket
     if crank:
         g += crank_shape(36, 10, 0.5)
@@ -771,13 +784,17 @@ def main():
             if state == "open":
                 g += cheese(190, 400, 1.6)
         if dome_y is not None and state == "closed":
-            g += path("M80 460 V330 a110 110 0 0 1 220 0 V460", FROST, None, 0.6) + hl(110, 300, 20, 120, 8)
-            g += cheese(190, 410, 1.4)
-        if state in ("open", "empty"):  # the dome set aside on its side
-            g += '<g transform="translate(200,640) rotate(-80)">' + path("M-60 60 V0 a60 60 0 0 1 120 0 V60 Z", FROST, None, 0.6) + hl(-44, -10, 12, 60, 5) + '</g>'
+            g += cheese(190, 410, 1.4) + dome_at("")
+        if state in ("open", "empty"):  # the dome set aside at the front
+            g += dome_at("translate(-26,378) scale(0.7)")
         # doll's house
         g += dollhouse_small(530, 320)
         return g
+    def dome_at(tr):
+        d = path("M80 460 V330 a110 110 0 0 1 220 0 V460 Z", FROST, None, 0.55) + hl(104, 300, 18, 130, 8) + hl(240, 250, 14, 30, 6)
+        d += circ(190, 214, 14, FROST) + rect(76, 452, 228, 12, "#8F8896", 4)  # knob and rim
+        return '<g transform="%s">%s</g>' % (tr, d) if tr else d
+
     def dollhouse_small(x, y, s=1.0):
         g = poly([(x - 140, y - 60), (x, y - 180), (x + 140, y - 60)], HEARTH) + rect(x - 120, y - 60, 240, 260, HEARTH)
         g += rect(x - 90, y - 30, 70, 60, STRAW) + rect(x + 20, y - 30, 70, 60, STRAW) + rect(x - 90, y + 70, 180, 80, STRAW)
@@ -788,10 +805,9 @@ def main():
     out("room_02_01_01", svg(720, dresser_top("closed")))
     out("room_02_01_01_open", svg(720, dresser_top("open")))
     out("room_02_01_01_empty", svg(720, dresser_top("empty")))
-    for i, dy in enumerate((-30, -110, -190)):
-        g = closeup_bg(SNOW) + rect(0, 520, 720, 200, OCHRE, 0, 0)
-        g += rect(60, 450, 260, 40, WALNUT, 8) + cheese(190, 410, 1.4)
-        g += '<g transform="translate(%d,%d)">' % ((0, -60, -120)[i], dy) + path("M80 460 V330 a110 110 0 0 1 220 0 V460", FROST, None, 0.6) + '</g>'
+    for i, tr in enumerate(("translate(0,-50)", "translate(-10,-150)", "translate(-26,330) scale(0.7)")):
+        g = closeup_bg(SNOW) + rect(0, 520, 720, 200, OCHRE, 0, 0) + hl(0, 520, 720, 10)
+        g += rect(60, 450, 260, 40, WALNUT, 8) + cheese(190, 410, 1.4) + dome_at(tr)
         g += dollhouse_small(530, 320)
         out("dome_%d" % (i + 1), svg(720, g))
 
@@ -957,10 +973,13 @@ def main():
         g += lark_bird(330, 200, 2.2, "sing" if lamp else "sit")
         if lamp:
             g += path("M300 170 l40 -120 l50 110 z", WALNUT) + path("M318 160 l22 -80 l30 72 z", OCHRE, 0)  # wing up
-            g += circ(262, 250, 52, COL[lamp], 0, 0.35) + circ(262, 250, 30, COL[lamp]) + glint(286, 230, 20)
+            g += circ(306, 236, 56, COL[lamp], 0, 0.4) + circ(306, 236, 30, COL[lamp]) + glint(326, 218, 22)
+            for a in range(8):  # rays: the lamp is lit
+                ca, sa = math.cos(a * math.pi / 4), math.sin(a * math.pi / 4)
+                g += line(306 + 64 * ca, 236 + 64 * sa, 306 + 84 * ca, 236 + 84 * sa, 6, COL[lamp])
         else:
-            g += circ(262, 250, 30, "#8F8896") + hl(248, 236, 12, 8, 4)
-        g += rect(440, 170, 16, 40, "#8F8896", 4) + rect(428, 160, 40, 14, "#8F8896", 5)  # winding key
+            g += circ(306, 236, 30, "#8F8896") + hl(292, 222, 12, 8, 4)
+        g += rect(412, 150, 12, 36, "#8F8896", 4) + circ(404, 142, 14, "#8F8896") + circ(432, 142, 14, "#8F8896")  # wind-up key
         g += rect(526, 290, 68, 16, "#8A3A28", 6) + circ(560, 280, 34, HEARTH) + circ(560, 274, 22, "#F08A70", 0) + hl(544, 262, 14, 7, 3)  # push button
         if state == "closed":
             g += rect(230, 330, 260, 110, "#B84A34", 12) + shade(230, 410, 260, 30, 12) + rect(340, 322, 40, 20, STRAW, 6)
@@ -1074,10 +1093,15 @@ def main():
     def hood(state, frame=0):
         g = closeup_bg(SNOW, False) + rect(80, 0, 560, 720, OCHRE)
         open_ = state == "open" or frame == 3
-        g += rect(300, 40, 120, 120, "#F2D98C" if open_ else WALNUT, 6)
+        g += rect(280, 30, 160, 140, "#6A4028", 10) + shade(280, 30, 160, 20, 10)  # the loft's frame
         if open_:
-            g += rect(300, 40, 30, 120, WALNUT, 4)
-        g += rect(260, 180, 200, 16, STRAW, 4)
+            g += path("M300 160 V80 a60 50 0 0 1 120 0 V160 Z", "#F2D98C") + circ(360, 110, 40, STRAW, 0, 0.6)
+            g += path("M300 160 V80 q-30 0 -40 20 V170 Z", WALNUT)  # the little door swung out
+        else:
+            g += path("M300 160 V80 a60 50 0 0 1 120 0 V160 Z", WALNUT) + line(360, 40, 360, 160, 3, O, 0.4) + circ(400, 110, 7, STRAW)
+            g += hl(310, 80, 10, 60, 4)
+        g += rect(330, 160, 60, 10, OCHRE, 3)  # perch
+        g += rect(260, 180, 200, 16, STRAW, 4) + path("M360 196 v12 a8 8 0 1 1 -8 8", "none", 4)  # bracket and hook
         if state == "open" or frame:
             g += path("M320 250 c0 -60 80 -60 80 0 l12 30 h-104 z", STRAW) + circ(360, 290, 10, WALNUT)
         hx = 470 if frame == 1 else 430
@@ -1097,7 +1121,11 @@ def main():
     def loft(talked=False):
         g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 560, 720, 160, WALNUT, 0, 0)
         g += rect(60, 400, 300, 20, WALNUT, 6) + rect(200, 420, 20, 140, WALNUT)
-        g += lark_bird(210 if not talked else 230, 330, 1.3, "sulk", None) + key(150, 392, 0.6)
+        if talked:  # turned round, looking at the seed box
+            g += '<g transform="translate(440,0) scale(-1,1)">' + lark_bird(220, 330, 1.3, "sit", None) + '</g>' + key(150, 392, 0.6)
+            g += path("M300 290 q40 -30 80 -10", "none", 4) + poly([(380, 280), (366, 270), (368, 290)], O, 0)  # its glance
+        else:
+            g += lark_bird(210, 330, 1.3, "sulk", None) + key(150, 392, 0.6)
         g += rect(0, 0, 720, 50, WALNUT, 0, 0) + shade(0, 50, 720, 10) + shade(0, 560, 720, 12)
         g += rect(440, 330, 180, 140, OCHRE, 10) + shade(440, 430, 180, 40, 10) + hl(452, 344, 12, 70, 5)
         g += rect(432, 308, 196, 32, WALNUT, 8) + hl(442, 312, 170, 5, 2) + rect(520, 296, 20, 50, HEARTH, 4)
@@ -1276,7 +1304,7 @@ def main():
     out("room_04_02_empty", svg(720, drawer("empty")))
 
     def cabinet_cu(state):
-        g = closeup_bg(SNOW, False) + rect(80, 40, 560, 640, MOSS) + shade(80, 40, 560, 40)
+        g = closeup_bg(SNOW, False) + rect(40, 40, 640, 640, MOSS) + shade(40, 40, 640, 40) + shade(40, 600, 640, 80) + hl(56, 90, 14, 480, 6)
         if state == "closed":
             g += line(360, 60, 360, 660) + rect(300, 160, 120, 40, STRAW, 10)
             for i in range(4):
@@ -1422,7 +1450,7 @@ def main():
     out("cow_pizza_3", svg(720, cow_room("nobell") + place_local(bell_body(), 560, 420, 1.4)))
     out("cow_pizza_4", svg(720, rect(0, 0, 720, 720, FROST, 0, 0) + path("M0 400 Q360 360 720 420 V720 H0 Z", SNOW, 0) + cow_body(420, 400, 1.0) + rect(0, 520, 720, 200, WALNUT, 0, 0)))
     SW = 4
-    out("zzz", '<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140" viewBox="0 0 140 140">%s</svg>\n' % zzz_shape(20, 110, 1.2))
+    out("zzz", '<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140" viewBox="0 0 140 140">%s</svg>\n' % zzz_shape(16, 92, 1.05))
     out("balloon", '<svg xmlns="http://www.w3.org/2000/svg" width="180" height="130" viewBox="0 0 180 130">%s</svg>\n'
         % (path("M30 10 H150 a22 22 0 0 1 22 22 V82 a22 22 0 0 1 -22 22 H70 L40 124 L46 104 H30 a22 22 0 0 1 -22 -22 V32 a22 22 0 0 1 22 -22 Z", SNOW)))
     for nm, body in (("food_yogurt", yogurt_icon_body()), ("food_hay", hay_body()), ("food_pizza", pizza_body(True))):
@@ -1496,10 +1524,12 @@ def yogurt_icon_body():
 
 
 def hay_body():
-    g = ""
-    for i in range(9):
-        g += line(-50 + i * 12, 50, -30 + i * 8, -50, 7, STRAW)
-    return g + rect(-50, -6, 100, 14, HEARTH, 4)
+    g = path("M-50 60 L-30 -40 Q0 -80 30 -40 L50 60 Q0 76 -50 60 Z", STRAW) + shade(-46, 30, 92, 30, 8)
+    for i in range(7):
+        g += line(-36 + i * 12, 58, -22 + i * 7, -40, 3, OCHRE)
+    for (x1, y1, x2, y2) in ((-30, -40, -46, -72), (-10, -52, -14, -86), (10, -52, 16, -84), (30, -40, 46, -70)):
+        g += line(x1, y1, x2, y2, 9) + line(x1, y1, x2, y2, 5, STRAW)
+    return g + rect(-44, 0, 88, 18, HEARTH, 6)
 
 
 def pizza_body(hot=False):
@@ -1520,8 +1550,9 @@ def items():
     """Icons (100x100) and close-ups (520x520) of every item."""
     global SW
     bodies = {
-        "smallkey": lambda: key(-20, 0, 1.2) + rect(-80, 20, 40, 26, OCHRE, 4),
-        "ladder": lambda: ladder_shape(-10, -10, 0.5),
+        "smallkey": lambda: key(-20, 0, 1.2) + line(-40, 24, -32, 30, 3) + circ(-28, 44, 17, OCHRE) + circ(-32, 42, 5, WALNUT, 0) + poly([(-24, 44), (-14, 40), (-16, 50)], WALNUT, 0),
+        "ladder": lambda: (poly([(-50, 110), (-36, 110), (-12, -110), (-24, -110)], OCHRE) + poly([(20, 110), (34, 110), (30, -110), (18, -110)], OCHRE)
+                           + "".join(rect(-44 + 3 * i, 80 - 40 * i, 68 - 6 * i, 10, WALNUT, 3) for i in range(5)) + circ(2, -108, 9, "#8F8896")),
         "foldedladder": lambda: rect(-20, -100, 40, 200, OCHRE, 6) + "".join(line(-20, y, 20, y, 6, WALNUT) for y in (-70, -30, 10, 50)) + rect(-10, -110, 20, 16, "#8F8896", 4),
         "sun": lambda: figure(0, -10, "sun", 1.4),
         "cloud": lambda: figure(0, -10, "cloud", 1.4),
@@ -1538,20 +1569,32 @@ def items():
         "pizza": lambda: pizza_body(False),
         "hotpizza": lambda: pizza_body(True),
         "crank": lambda: crank_shape(-40, 30, 1.4),
-        "sickle": lambda: rect(-10, 0, 22, 90, WALNUT, 6) + path("M0 0 Q-70 -60 0 -100 Q80 -90 70 -10 Q40 -70 0 0 Z", "#C8CDD3"),
+        "sickle": lambda: (rect(-12, 0, 24, 100, WALNUT, 8) + hl(-6, 10, 6, 70, 3) + rect(-16, -6, 32, 14, "#8F8896", 4)
+                           + path("M4 -4 C-60 -40 -40 -130 40 -120 C80 -115 100 -90 98 -60 C84 -92 40 -104 14 -84 C-10 -66 -6 -30 16 -6 Z", "#C8CDD3")
+                           + path("M40 -112 C70 -108 86 -92 92 -74", "none", 3).replace(O, SNOW)),
         "bell": bell_body,
         "matches": lambda: rect(-70, -40, 140, 80, HEARTH, 8) + rect(-70, 20, 140, 20, WALNUT, 4) + rect(-40, -26, 60, 36, STRAW, 6),
-        "litmatch": lambda: rect(-6, -30, 12, 120, OCHRE, 4) + ell(0, -40, 12, 16, HEARTH) + path("M0 -60 q-30 -40 0 -80 q30 40 0 80 z", STRAW),
+        "litmatch": lambda: (rect(-6, -10, 12, 110, OCHRE, 4) + path("M0 -30 q-38 -40 0 -86 q38 46 0 86 z", HEARTH) + path("M0 -34 q-18 -24 0 -52 q18 28 0 52 z", STRAW, 0)
+                             + ell(0, -20, 12, 15, WALNUT) + glint(30, -90, 10)),
         "millet": lambda: '<g transform="rotate(-40)">' + millet(-10, -20, 1.2) + '</g>',
-        "doorkey": lambda: key(-30, 0, 1.4, STRAW) + rect(-70, 24, 40, 20, HEARTH, 4),
+        "doorkey": lambda: (key(-30, 0, 1.4, STRAW) + circ(-55, 0, 16, STRAW, None) + circ(-55, 0, 7, O, 0, 0.7)
+                            + path("M-55 -30 q-30 -30 -50 -6 q24 4 50 6 z", HEARTH) + path("M-55 -30 q30 -34 50 -8 q-24 4 -50 8 z", HEARTH) + glint(60, -30, 14)),
     }
+    # per item: (icon scale, turn in degrees), so that thin things fill their slot
+    fit = {"smallkey": (0.6, -35), "rustykey": (0.6, -35), "clockkey": (0.6, -35), "kitchenkey": (0.6, -35), "doorkey": (0.52, -35),
+           "specs": (0.5, 0), "ladder": (0.44, 0), "foldedladder": (0.4, 20), "cell": (0.5, 30), "crank": (0.5, 0),
+           "hay": (0.5, 0), "litmatch": (0.42, 20), "millet": (0.46, 0), "sickle": (0.44, 0), "matches": (0.5, 0), "cheese": (0.52, 0),
+           "sun": (0.5, 0), "cloud": (0.56, 0), "frost": (0.5, 0), "yogurt": (0.52, 0), "pizza": (0.5, 0), "hotpizza": (0.46, 0), "bell": (0.48, 0), "cog": (0.5, 0)}
     for name, fn in bodies.items():
-        SW = 4 / 0.42
-        icon = '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100"><g transform="translate(50,50) scale(0.42)">%s</g></svg>\n' % fn()
+        k, turn = fit.get(name, (0.42, 0))
+        SW = 4 / k
+        icon = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100"><g transform="translate(50,50) scale(%s) rotate(%d)">%s</g></svg>\n'
+                % (f(k), turn, fn()))
         FILES["item_%s_icon" % name] = icon
-        SW = 4 / 2.0
-        cu = ('<svg xmlns="http://www.w3.org/2000/svg" width="520" height="520" viewBox="0 0 520 520">%s%s<g transform="translate(260,260) scale(2.0)">%s</g></svg>\n'
-              % (rect(0, 0, 520, 520, SNOW, 0, 0), circ(260, 260, 220, FROST, 0, 0.35), fn()))
+        kc = min(2.0 * k / 0.42, 2.8)
+        SW = 4 / kc
+        cu = ('<svg xmlns="http://www.w3.org/2000/svg" width="520" height="520" viewBox="0 0 520 520">%s%s<g transform="translate(260,260) scale(%s) rotate(%d)">%s</g></svg>\n'
+              % (rect(0, 0, 520, 520, SNOW, 0, 0), circ(260, 260, 220, FROST, 0, 0.35), f(kc), turn, fn()))
         FILES["item_%s_closeup" % name] = cu
     # close-up transformation frames (520 px)
     SW = 2
@@ -1561,12 +1604,15 @@ def items():
     FILES["ladder_open_1"] = cu('<g transform="rotate(-20)">' + bodies["foldedladder"]() + '</g>')
     FILES["ladder_open_2"] = cu(rect(-50, -100, 30, 200, OCHRE, 6) + '<g transform="rotate(25)">' + rect(10, -100, 30, 200, OCHRE, 6) + '</g>')
     FILES["ladder_open_3"] = cu(ladder_shape(0, 0, 0.45))
-    FILES["match_strike_1"] = cu(rect(-100, 40, 200, 40, WALNUT, 6) + '<g transform="rotate(70)">' + rect(-6, -30, 12, 120, OCHRE, 4) + ell(0, -40, 12, 16, HEARTH) + '</g>')
-    FILES["match_strike_2"] = cu(rect(-100, 40, 200, 40, WALNUT, 6) + rect(-6, -60, 12, 120, OCHRE, 4) + ell(0, -70, 12, 16, HEARTH) + glint(-20, -80, 18) + glint(24, -90, 14))
-    FILES["match_strike_3"] = cu(bodies["litmatch"]())
+    strip = rect(-100, 60, 200, 40, WALNUT, 6) + "".join(line(-90 + i * 12, 66, -84 + i * 12, 94, 2, O, 0.35) for i in range(16))
+    FILES["match_strike_1"] = cu(strip + '<g transform="translate(-70 50) rotate(-60)">' + rect(-6, -10, 12, 110, OCHRE, 4) + ell(0, -20, 12, 15, HEARTH) + '</g>')
+    FILES["match_strike_2"] = cu(strip + line(-60, 60, 40, 60, 6, STRAW, 0.8) + '<g transform="translate(40 50) rotate(-30)">' + rect(-6, -10, 12, 110, OCHRE, 4) + ell(0, -20, 12, 15, HEARTH) + '</g>'
+                                 + glint(20, 30, 16) + glint(56, 10, 12) + glint(-10, 44, 10) + circ(34, 30, 4, STRAW, 0) + circ(60, 40, 3, HEARTH, 0))
+    FILES["match_strike_3"] = cu(rect(-100, 60, 200, 40, WALNUT, 6) + bodies["litmatch"]())
     SW = 4
     FILES["btn_unfold"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s%s</svg>\n'
-                           % (circ(50, 50, 44, STRAW), path("M30 70 L50 28 L70 70", "none", 8) + line(36, 56, 64, 56, 6)))
+                           % (circ(50, 50, 44, STRAW), rect(30, 22, 12, 56, OCHRE, 3) + line(32, 40, 40, 40, 3) + line(32, 58, 40, 58, 3)
+       + path("M48 26 q22 6 26 40", "none", 4) + poly([(68, 62), (80, 62), (74, 74)], O, 0) + circ(36, 22, 5, "#8F8896")))
     FILES["btn_strike"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s%s</svg>\n'
                            % (circ(50, 50, 44, STRAW), rect(20, 56, 60, 16, WALNUT, 4) + path("M40 50 q-10 -16 0 -30 q12 14 0 30 z", HEARTH)))
 

@@ -1,8 +1,10 @@
 // Multicast callback lists of (subscriber, operation) pairs.
 //
 // Rules: the same pair may be added twice; Remove takes off its last
-// occurrence. Invoke works on a snapshot, so a handler may unsubscribe
-// itself or others; pairs whose subscriber has died are skipped (and pruned).
+// occurrence. Invoke calls every pair subscribed when it began, even one an
+// earlier handler of the same dispatch removed (so a handler subscribed twice
+// runs twice and each run may remove one). Pairs whose subscriber has died
+// are never called and are pruned.
 // Exceptions escaping a handler are caught and logged by the caller's
 // context (see Engine::Guard); a failing handler does not stop the others.
 #pragma once
@@ -25,8 +27,7 @@ class CallbackList {
   // the member-function pointer overload whenever possible.
   template <class T>
   void Add(T* subscriber, void (T::*op)(Args...)) {
-    entries_.push_back({Handle<Object>(subscriber), key(op), ++nextId_,
-                        [subscriber, op](Args... a) { (subscriber->*op)(a...); }});
+    entries_.push_back({Handle<Object>(subscriber), key(op), [subscriber, op](Args... a) { (subscriber->*op)(a...); }});
   }
   template <class T>
   void Remove(T* subscriber, void (T::*op)(Args...)) {
@@ -40,15 +41,13 @@ class CallbackList {
   }
   // Removes every pair of a subscriber (used at its destruction).
   void RemoveAll(const Object* subscriber) {
-    std::erase_if(entries_, [&](const Entry& e) { return e.owner.Get() == subscriber; });
+    std::erase_if(entries_, [&](const Entry& e) { return !e.owner || e.owner.Get() == subscriber; });
   }
 
   void Invoke(Args... args) {
     std::vector<Entry> snapshot = entries_;
     for (auto& e : snapshot) {
       if (!e.owner) continue;
-      // Skip pairs removed by an earlier handler of this dispatch.
-      if (!contains(e)) continue;
       try {
         e.fn(args...);
       } catch (...) {
@@ -70,20 +69,13 @@ class CallbackList {
   struct Entry {
     Handle<Object> owner;
     std::string op;
-    unsigned long long id;
     std::function<void(Args...)> fn;
   };
   template <class Op>
   static std::string key(Op op) {
     return std::string(reinterpret_cast<const char*>(&op), sizeof(op));
   }
-  bool contains(const Entry& e) const {
-    for (auto& x : entries_)
-      if (x.id == e.id) return true;
-    return false;
-  }
   std::vector<Entry> entries_;
-  unsigned long long nextId_ = 0;
 };
 
 }  // namespace eng

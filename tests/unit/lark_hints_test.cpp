@@ -1,0 +1,102 @@
+// The Lark hint selector against the stage played in its natural order: at
+// a new game, at the steps whose ids are out of order or shared, and after
+// the clear with and without the song latch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/core/original_manager.h"
+#include "lark_test_support.h"
+
+using namespace lark;
+
+namespace {
+
+// One thing a player does, as the save file sees it.
+struct Event {
+  enum Kind { Got, Used, Clear } kind;
+  int number;
+};
+
+// The walkthrough of the design note, as state changes.
+const std::vector<Event> kPlay = {
+    {Event::Got, 1},  {Event::Got, 3},   {Event::Used, 1},  {Event::Got, 24},  {Event::Used, 24}, {Event::Got, 2},
+    {Event::Used, 2}, {Event::Got, 7},   {Event::Used, 7},  {Event::Got, 6},   {Event::Used, 6},  {Event::Got, 10},
+    {Event::Got, 8},  {Event::Used, 8},  {Event::Got, 9},   {Event::Used, 9},  {Event::Got, 12},  {Event::Used, 12},
+    {Event::Got, 5},  {Event::Got, 11},  {Event::Used, 11}, {Event::Used, 10}, {Event::Got, 4},   {Event::Used, 4},
+    {Event::Used, 3}, {Event::Used, 5},  {Event::Clear, 13}, {Event::Got, 13}, {Event::Used, 13}, {Event::Got, 14},
+    {Event::Used, 14}, {Event::Got, 18}, {Event::Used, 18}, {Event::Got, 19},  {Event::Used, 19}, {Event::Got, 15},
+    {Event::Used, 15}, {Event::Got, 16}, {Event::Got, 21},  {Event::Used, 21}, {Event::Got, 22},  {Event::Used, 22},
+    {Event::Used, 16}, {Event::Got, 17}, {Event::Used, 17}, {Event::Got, 20},  {Event::Used, 20}, {Event::Got, 23},
+    {Event::Used, 23}, {Event::Got, 25}, {Event::Used, 25}, {Event::Clear, 20},
+};
+
+// Index in kPlay of an event (the state after it is "done up to here").
+int IndexOf(Event::Kind kind, int number) {
+  for (int i = 0; i < static_cast<int>(kPlay.size()); ++i)
+    if (kPlay[i].kind == kind && kPlay[i].number == number) return i;
+  return -1;
+}
+
+struct HintCase {
+  const char* name;
+  int doneThrough;  // events 0..doneThrough are done; -1: a new game
+  std::vector<int> alsoGot;  // items got out of the natural order
+  std::vector<int> expected;
+};
+
+const HintCase kCases[] = {
+    {"NewGame", -1, {}, {101, 102}},
+    {"FoldedLadderNotUnfolded", IndexOf(Event::Got, 24), {}, {152}},
+    {"LadderUnfolded", IndexOf(Event::Got, 2), {}, {106}},
+    {"KitchenOpenNoYogurt", IndexOf(Event::Used, 13), {}, {133}},
+    {"HayEatenNoPizza", IndexOf(Event::Used, 15), {}, {133}},
+    {"PizzaNoMatches", IndexOf(Event::Got, 16), {}, {133, 141}},
+    // A player who took the pizza with the yogurt skips straight on.
+    {"PizzaTakenEarly", IndexOf(Event::Used, 15), {16}, {133, 141}},
+    {"BellUsedLoftClosed", IndexOf(Event::Used, 20), {}, {147, 148}},
+    {"ClearedLatchShut", IndexOf(Event::Got, 25), {}, {153, 154}},
+    {"ClearedKeyInDoorLatchShut", IndexOf(Event::Used, 25), {}, {153, 154}},
+    {"LatchOpen", static_cast<int>(kPlay.size()) - 1, {}, {155}},
+};
+
+class LarkHints : public ::testing::TestWithParam<HintCase> {};
+
+TEST_P(LarkHints, FollowTheNaturalOrder) {
+  const HintCase& c = GetParam();
+  Session s({}, false);
+  game::DataManager& data = s.data();
+  for (int i = 0; i <= c.doneThrough; ++i) {
+    const Event& e = kPlay[i];
+    if (e.kind == Event::Clear)
+      data.SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
+    else
+      data.SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
+  }
+  for (int n : c.alsoGot) data.SaveItemStatus(Item(n), ItemStatus::Belonging);
+  game::OriginalManager* original = game::OriginalManager::Find();
+  ASSERT_NE(original, nullptr);
+  EXPECT_EQ(original->showHintMessage(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LarkHints, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Step 36 asks only whether the bell was used: a save that has it used but
+// never got (an interrupted gift) still goes on to the loft.
+TEST(LarkHintsEdge, BellUsedWithoutGotPassesStep36) {
+  Session s({}, false);
+  for (int i = 0; i <= IndexOf(Event::Used, 17); ++i) {
+    const Event& e = kPlay[i];
+    if (e.kind == Event::Clear)
+      s.data().SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
+    else
+      s.data().SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
+  }
+  EXPECT_EQ(game::OriginalManager::Find()->showHintMessage(), (std::vector<int>{146}));
+  s.data().SaveItemStatus(Item(20), ItemStatus::Used);
+  EXPECT_EQ(game::OriginalManager::Find()->showHintMessage(), (std::vector<int>{147, 148}));
+}
+
+}  // namespace

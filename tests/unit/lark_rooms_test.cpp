@@ -1,0 +1,279 @@
+// Lark's own room behaviours on the real scene: the opening, the tin lark's
+// two cells, the cellar door, Daisy's three foods, the warm pizza and the
+// ending with its "Collection" mark.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/core/save_store_manager.h"
+#include "lark_test_support.h"
+
+using namespace lark;
+
+namespace {
+
+bool ClearedInCollection() { return game::SaveStoreManager::Load<bool>("Lark", game::COLLECTION_FILE, false); }
+
+// ---- The opening at the window -------------------------------------------
+
+TEST(LarkOpening, PlaysOnceWithTheUiBlockedAndNeverAgain) {
+  const auto dir = std::filesystem::temp_directory_path() / ("lark_opening_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  {
+    Session s(dir);
+    s.enter("Room_01_02");
+    EXPECT_EQ(s.roomSprite("Room_01_02"), "lark/op_01_02_1");
+    EXPECT_FALSE(s.visible(kCommonUI));
+    EXPECT_FALSE(s.data().IsClearFlag(Flag(1)));
+    s.driver.Advance(1.7f);
+    EXPECT_TRUE(s.data().IsClearFlag(Flag(1)));
+    EXPECT_EQ(s.roomSprite("Room_01_02"), "lark/room_01_02");
+    EXPECT_TRUE(s.visible(kCommonUI));
+    // Out and in again: no second opening.
+    s.enter("Room_01");
+    s.enter("Room_01_02");
+    EXPECT_EQ(s.roomSprite("Room_01_02"), "lark/room_01_02");
+    EXPECT_TRUE(s.visible(kCommonUI));
+  }
+  {
+    Session again(dir);  // the app started anew on the same save
+    again.enter("Room_01_02");
+    EXPECT_EQ(again.roomSprite("Room_01_02"), "lark/room_01_02");
+    EXPECT_TRUE(again.visible(kCommonUI));
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(LarkOpening, CutShortPlaysAgain) {
+  Session s;
+  s.enter("Room_01_02");
+  s.driver.Advance(0.5f);
+  s.enter("Room_01");  // hidden mid-way: its frames stop
+  EXPECT_FALSE(s.data().IsClearFlag(Flag(1)));
+  s.enter("Room_01_02");
+  EXPECT_EQ(s.roomSprite("Room_01_02"), "lark/op_01_02_1");
+}
+
+// ---- The tin lark takes two cells in either order ------------------------
+
+class LarkTinLark : public ::testing::TestWithParam<std::vector<int>> {};
+
+TEST_P(LarkTinLark, SecondCellClosesTheLidAndThePushRepeats) {
+  const std::vector<int> order = GetParam();
+  const std::string room = "Room_02_02_01_01_02";
+  Session s;
+  s.hold({order[0], order[1], 3});
+  s.enter(room);
+  EXPECT_EQ(s.roomSprite(room), "lark/room_02_02_01_01_02");
+  EXPECT_TRUE(s.shownIn(room, "Open_Lid"));
+  s.tapIn(room, "Open_Lid");
+  EXPECT_EQ(s.roomSprite(room), "lark/room_02_02_01_01_02_cell0");
+  // A wrong item in the compartment: nothing at all.
+  s.select(3);
+  s.clearSounds();
+  s.tapIn(room, "Use_Cell");
+  EXPECT_TRUE(s.sounds().empty());
+  EXPECT_EQ(s.data().GetItemStatus(Item(3)), ItemStatus::Belonging);
+
+  s.select(order[0]);
+  s.tapIn(room, "Use_Cell");
+  EXPECT_EQ(s.data().GetItemStatus(Item(order[0])), ItemStatus::Used);
+  EXPECT_EQ(s.roomSprite(room), "lark/room_02_02_01_01_02_cell1");
+  EXPECT_TRUE(s.shownIn(room, "Use_Cell"));
+  EXPECT_FALSE(s.shownIn(room, "Push_Toy"));
+  // The lid is shut again on the next visit, until both cells are in.
+  s.enter("Room_02_02_01_01");
+  s.enter(room);
+  EXPECT_EQ(s.roomSprite(room), "lark/room_02_02_01_01_02");
+  EXPECT_TRUE(s.shownIn(room, "Open_Lid"));
+  s.tapIn(room, "Open_Lid");
+  EXPECT_EQ(s.roomSprite(room), "lark/room_02_02_01_01_02_cell1");
+
+  s.select(order[1]);
+  s.tapIn(room, "Use_Cell");
+  EXPECT_EQ(s.roomSprite(room), "lark/toy_close_1");  // animeClose plays
+  s.driver.Advance(0.7f);
+  EXPECT_EQ(s.roomSprite(room), "lark/room_02_02_01_01_02");
+  EXPECT_TRUE(s.shownIn(room, "Push_Toy"));
+  EXPECT_FALSE(s.shownIn(room, "Open_Lid"));
+  EXPECT_FALSE(s.shownIn(room, "Use_Cell"));
+  for (int press = 0; press < 2; ++press) {
+    s.tapIn(room, "Push_Toy");
+    EXPECT_EQ(s.roomSprite(room), "lark/toy_green") << "press " << press;
+    s.driver.Advance(1.4f);
+    EXPECT_EQ(s.roomSprite(room), "lark/room_02_02_01_01_02");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, LarkTinLark, ::testing::Values(std::vector<int>{10, 11}, std::vector<int>{11, 10}),
+                         [](const auto& info) { return "Item0" + std::to_string(info.param[0]) + "First"; });
+
+// ---- The cellar door stays open only for someone coming up ---------------
+
+struct DoorCase {
+  const char* name;
+  bool unlocked;
+  const char* from;
+  const char* sprite;
+  bool useShown, openShown, zoomShown;
+};
+
+const DoorCase kDoors[] = {
+    {"LockedFromTheWall", false, "Room_04", "lark/room_04_01", true, false, false},
+    {"UnlockedFromTheWall", true, "Room_04", "lark/room_04_01_unlocked", false, true, false},
+    {"UnlockedFromTheCellar", true, "Room_04_01_01", "lark/room_04_01_open", false, false, true},
+    {"UnlockedFromElsewhere", true, "Room_05", "lark/room_04_01_unlocked", false, true, false},
+};
+
+class LarkCellarDoor : public ::testing::TestWithParam<DoorCase> {};
+
+TEST_P(LarkCellarDoor, OpenExactlyWhenComingBackUp) {
+  const DoorCase& c = GetParam();
+  Session s;
+  if (c.unlocked) s.used({1});
+  s.enter(c.from);
+  s.enter("Room_04_01");
+  EXPECT_EQ(s.roomSprite("Room_04_01"), c.sprite);
+  EXPECT_EQ(s.shownIn("Room_04_01", "Use_CellarKey"), c.useShown);
+  EXPECT_EQ(s.shownIn("Room_04_01", "Open_CellarDoor"), c.openShown);
+  EXPECT_EQ(s.shownIn("Room_04_01", "Zoom_Cellar"), c.zoomShown);
+  if (c.openShown) {
+    s.tapIn("Room_04_01", "Open_CellarDoor");
+    EXPECT_EQ(s.roomSprite("Room_04_01"), "lark/room_04_01_open");
+    EXPECT_TRUE(s.shownIn("Room_04_01", "Zoom_Cellar"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LarkCellarDoor, ::testing::ValuesIn(kDoors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Daisy's foods, in order only ----------------------------------------
+
+TEST(LarkCow, HayBeforeYogurtIsRefusedSilently) {
+  Session s;
+  s.clear({18});
+  s.hold({15, 14});
+  s.enter("Room_05_02");
+  EXPECT_EQ(s.sprite(kRooms + "Room_05_02/CowBalloon/Food"), "lark/food_yogurt");
+  s.select(15);
+  s.clearSounds();
+  s.tapIn("Room_05_02", "Talk_Cow");
+  EXPECT_TRUE(s.sounds().empty());
+  EXPECT_EQ(s.data().GetItemStatus(Item(15)), ItemStatus::Belonging);
+  EXPECT_TRUE(s.shownIn("Room_05_02", "CowBalloon"));
+  s.select(14);
+  s.tapIn("Room_05_02", "Talk_Cow");
+  EXPECT_EQ(s.data().GetItemStatus(Item(14)), ItemStatus::Used);
+  EXPECT_FALSE(s.shownIn("Room_05_02", "CowBalloon"));  // hidden while she eats
+  s.driver.Advance(1.0f);
+  EXPECT_EQ(s.sprite(kRooms + "Room_05_02/CowBalloon/Food"), "lark/food_hay");
+}
+
+TEST(LarkCow, ThirdFoodGivesTheBellAndSendsThePlayerOut) {
+  Session s;
+  s.clear({18});
+  s.used({14, 15});
+  s.hold({17});
+  s.enter("Room_05_02");
+  EXPECT_EQ(s.sprite(kRooms + "Room_05_02/CowBalloon/Food"), "lark/food_pizza");
+  s.select(17);
+  s.tapIn("Room_05_02", "Talk_Cow");
+  // The bell is given as the last meal starts, not when it ends.
+  EXPECT_EQ(s.data().GetItemStatus(Item(20)), ItemStatus::Belonging);
+  EXPECT_EQ(s.room(), "Room_05_02");
+  s.driver.Advance(1.3f);
+  EXPECT_EQ(s.room(), "Room_05");
+  EXPECT_EQ(s.roomSprite("Room_05"), "lark/room_05_gone");
+  EXPECT_FALSE(s.shownIn("Room_05", "Zoom_Cow"));
+  s.enter("Room_05_02");  // no way in now, but the room itself agrees
+  EXPECT_FALSE(s.shownIn("Room_05_02", "CowBalloon"));
+  EXPECT_FALSE(s.shownIn("Room_05_02", "Talk_Cow"));
+}
+
+// ---- Oven and firebox: the second of the two gives the warm pizza --------
+
+struct PizzaCase {
+  const char* name;
+  const char* firstRoom;
+  const char* firstSpot;
+  int firstItem;
+  const char* secondRoom;
+  const char* secondSpot;
+  int secondItem;
+};
+
+const PizzaCase kPizza[] = {
+    {"FireFirst", "Room_05_01_01_01_02", "Use_Match", 22, "Room_05_01_01_01_01", "Use_Pizza", 16},
+    {"PizzaFirst", "Room_05_01_01_01_01", "Use_Pizza", 16, "Room_05_01_01_01_02", "Use_Match", 22},
+};
+
+class LarkWarmPizza : public ::testing::TestWithParam<PizzaCase> {};
+
+TEST_P(LarkWarmPizza, SecondUseGivesItWithItsAnimation) {
+  const PizzaCase& c = GetParam();
+  Session s;
+  s.used({18});  // the oven's crank already taken
+  s.data().SaveItemStatus(Item(18), ItemStatus::Used);
+  s.hold({16, 22});
+  s.enter(c.firstRoom);
+  s.select(c.firstItem);
+  s.tapIn(c.firstRoom, c.firstSpot);
+  EXPECT_EQ(s.data().GetItemStatus(Item(c.firstItem)), ItemStatus::Used);
+  EXPECT_EQ(s.data().GetItemStatus(Item(17)), ItemStatus::None);
+  s.enter(c.secondRoom);
+  s.select(c.secondItem);
+  s.tapIn(c.secondRoom, c.secondSpot);
+  EXPECT_EQ(s.data().GetItemStatus(Item(17)), ItemStatus::Belonging);
+  EXPECT_FALSE(s.visible(kCommonUI));  // its frames play
+  s.driver.Advance(1.0f);
+  EXPECT_TRUE(s.visible(kCommonUI));
+  s.enter("Room_05_01_01_01_01");
+  EXPECT_EQ(s.roomSprite("Room_05_01_01_01_01"), "lark/room_05_01_01_01_01_baked");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LarkWarmPizza, ::testing::ValuesIn(kPizza),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The ending -----------------------------------------------------------
+
+TEST(LarkEnding, CollectionIsMarkedOnlyAfterTheLastFrame) {
+  Session s;
+  s.clear({23});
+  s.hold({23});
+  const std::string room = "Room_03_02_01_01_01";
+  s.enter(room);
+  ASSERT_TRUE(s.shownIn(room, "Use_Lark"));
+  s.select(23);
+  s.tapIn(room, "Use_Lark");
+  EXPECT_EQ(s.data().GetItemStatus(Item(23)), ItemStatus::Used);
+  s.driver.Advance(1.4f);  // one frame short of the end
+  EXPECT_FALSE(ClearedInCollection());
+  EXPECT_EQ(s.data().GetItemStatus(Item(25)), ItemStatus::None);
+  EXPECT_FALSE(s.visible("/GameView/Game/Dialogs/ClearDialog"));
+  s.driver.Advance(0.2f);
+  EXPECT_TRUE(ClearedInCollection());
+  EXPECT_EQ(s.data().GetItemStatus(Item(25)), ItemStatus::Belonging);
+  EXPECT_TRUE(s.visible("/GameView/Game/Dialogs/ClearDialog"));
+  EXPECT_TRUE(s.played("correct"));
+}
+
+// The app closed during the ending leaves the millet eaten and no key:
+// showing the lark again finishes the stage instead of leaving it stuck.
+TEST(LarkEnding, AnEndingCutShortIsPlayedAgain) {
+  Session s;
+  s.clear({23});
+  s.used({23});
+  s.enter("Room_03_02_01_01_01");
+  EXPECT_FALSE(ClearedInCollection());
+  s.driver.Advance(1.6f);
+  EXPECT_TRUE(ClearedInCollection());
+  EXPECT_EQ(s.data().GetItemStatus(Item(25)), ItemStatus::Belonging);
+  // Once the key is given the room is quiet.
+  s.enter("Room_03_02_01_01");
+  s.enter("Room_03_02_01_01_01");
+  EXPECT_TRUE(s.visible(kCommonUI));
+  EXPECT_TRUE(s.shownIn("Room_03_02_01_01_01", "SongNotes/Rise"));
+}
+
+}  // namespace
