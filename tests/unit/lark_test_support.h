@@ -37,12 +37,14 @@ using game::LogicFlags;
 using game::LogicStatus;
 
 struct Session {
-  // dataDir empty: a fresh one. enter: show the game view (Start).
+  // dataDir empty: a fresh one. enter: into the game view as a player
+  // would (Start on a new save, Continue on a started one).
   explicit Session(const std::filesystem::path& dataDir = {}, bool enter = true)
       : driver(eng::SourceRoot() / "assets", dataDir) {
     eng::Log::SetQuiet(true);
     driver.Load("scenes/lark.yaml");
-    if (enter) play("enter game");
+    driver.Advance(0.7f);  // the title's fade-in covers the screen until then
+    if (enter) tap(data().LoadGameStarted() ? "/TitleView/Title/ContinueButton" : "/TitleView/Title/StartButton");
   }
 
   game::DataManager& data() { return game::DataManager::Instance(); }

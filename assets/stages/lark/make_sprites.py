@@ -199,10 +199,10 @@ def mouse(x, y, s=1.0, eating=False):
 
 def mole(x, y, s=1.0, specs=False, look=0, blink=False):
     g = ell(x, y + 24 * s, 48 * s, 50 * s, "#4B4056")
-    g += ell(x + look * 8 * s, y - 14 * s, 38 * s, 32 * s, "#4B4056")
-    g += ell(x + look * 16 * s, y - 2 * s, 16 * s, 12 * s, "#E59A8C")
+    g += ell(x + look * 12 * s, y - 14 * s, 38 * s, 32 * s, "#4B4056")
+    g += ell(x + look * 26 * s, y - 2 * s, 16 * s, 12 * s, "#E59A8C")
     g += ell(x - 44 * s, y + 40 * s, 16 * s, 10 * s, "#E59A8C") + ell(x + 44 * s, y + 40 * s, 16 * s, 10 * s, "#E59A8C")
-    ex = x + look * 10 * s
+    ex = x + look * 18 * s
     if blink:
         g += line(ex - 20 * s, y - 22 * s, ex - 8 * s, y - 22 * s, 3 * s, SNOW) + line(ex + 8 * s, y - 22 * s, ex + 20 * s, y - 22 * s, 3 * s, SNOW)
     else:
@@ -380,8 +380,13 @@ def coat(state="full"):
     g += path("M-70 -120 Q0 -150 70 -120 L90 130 H-90 Z", DUSK)
     g += path("M0 -130 L-20 130 M0 -130 L20 130", "none")
     g += rect(-90, 120, 180, 14, WALNUT, 4)
+    g += path("M0 -130 L20 130 H90 L70 -120 Q40 -134 0 -130 Z", O, 0, 0.18)  # shade
+    g += path("M-34 -132 L0 -96 L34 -132 Q0 -142 -34 -132 Z", "#3D5D76")  # collar
+    for yy in (-60, -10, 40):
+        g += circ(-12, yy, 5, STRAW, 2)  # buttons
     g += rect(18, 10, 60, 60, "#3D5D76", 6)
     if state == "full":
+        g += path("M20 16 q30 14 56 0", "none", 3) + path("M22 60 q28 16 54 0", "none", 3, 0.5)  # bulging
         g += path("M34 10 q10 -30 30 -8", "none", 3) + rect(38, -22, 26, 34, STRAW, 4) + circ(51, -12, 5, O, 0) + glint(74, -16, 12)
     g += hl(-60, -100, 14, 200, 6)
     return g
@@ -393,15 +398,20 @@ def window_small(state):
     g += rect(-100, -100, 200, 200, sky, 0)
     g += path("M-100 20 Q0 0 100 16 V100 H-100 Z", SNOW, 0)
     g += line(0, -100, 0, 100, 8, WALNUT) + line(-100, 0, 100, 0, 8, WALNUT)
-    g += rect(-130, 100, 260, 24, OCHRE, 4)
+    g += rect(-100, -100, 200, 200, "none", 0, 4) + hl(-92, -92, 80, 14, 4)
+    g += rect(-130, 100, 260, 24, OCHRE, 4) + hl(-124, 103, 248, 5, 2)
+    for (x, y) in ((-70, -70), (40, -60), (70, -20), (-40, -30)):
+        g += snowflake(x, y, 6, SNOW, 2.5)
     if state == "lark":
         g += lark_bird(-30, 70, 0.6, "sit", "key")
     return g
 
 
 def seat_chest(state="closed", knobs=True):
-    g = rect(-150, -50, 300, 110, OCHRE, 8) + shade(-150, 30, 300, 30, 8)
-    g += rect(-160, -66, 320, 24, WALNUT, 6)
+    g = rect(-150, -50, 300, 110, OCHRE, 8) + shade(-150, 30, 300, 30, 8) + hl(-140, -40, 280, 6, 3)
+    for x in (-150, 138):
+        g += rect(x, -44, 12, 96, WALNUT, 3)  # corner bands
+    g += rect(-160, -66, 320, 24, WALNUT, 6) + hl(-150, -62, 300, 5, 2)
     if knobs:
         for i in range(3):
             g += circ(-80 + i * 80, 8, 14, STRAW)
@@ -413,6 +423,7 @@ def tin_small(state="closed"):
     g = rect(-50, -36, 100, 76, DUSK, 8) + rect(-56, -46, 112, 18, "#3D5D76", 5)
     for i in range(3):
         g += rect(-38 + i * 28, -10, 20, 20, SNOW, 3)
+    g += rect(-12, -44, 24, 10, STRAW, 3) + shade(-50, 20, 100, 20, 8)
     return g + hl(-44, -40, 30, 6, 3)
 
 
@@ -1252,10 +1263,13 @@ def main():
         g = rect(0, 0, 720, 720, "#5A4A48", 0, 0) + rect(0, 560, 720, 160, "#3A2E2C", 0, 0)
         for i, c in enumerate(("yellow", "green", "red", "blue")):
             x = 120 + i * 160
-            g += rect(x - 50, 180, 100, 220, "#A86F4E", 10) + rect(x - 50, 200, 100, 24, COL[c], 0, 4) + ell(x, 400, 50, 14, "#2F2328", 4)
+            g += rect(x - 50, 180, 100, 220, "#A86F4E", 10) + shade(x + 16, 184, 30, 212, 8) + hl(x - 40, 236, 10, 140, 4)
+            g += rect(x - 50, 200, 100, 24, COL[c], 0, 4) + ell(x, 400, 50, 14, "#2F2328", 4)
         g += ell(560, 600, 80, 30, "#2F2328", 5) + path("M520 560 q40 -60 100 -40 l10 30 q-40 0 -70 30 z", STRAW)
         if frame:
-            g += circ(600, 330, 30 + frame * 6, SNOW, 0, 0.7)
+            for i in range(3 + frame * 2):
+                g += circ(600 + ((i * 37) % 50) - 25, 410 + i * 22 + frame * 10, 6 + (i % 3) * 3, "#C9B8A6", 0, 0.85)
+            g += circ(600, 420, 26 + frame * 8, "#C9B8A6", 0, 0.5)
         if frame >= 2:
             g += ell(560, 600, 40, 14, "#E59A8C", 3)
         if frame == 3:
