@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@ ESCAPE_COMPONENT(CheckFixtureClear);
 escape_check::Options fixture(const std::string& name) {
   escape_check::Options o;
   std::string error;
-  const auto file = eng::SourceRoot() / "tests/fixtures/check" / name / "scenes/stage.yaml";
+  const auto file = std::filesystem::path(ESCAPE_SOURCE_DIR) / "tests/fixtures/check" / name / "scenes/stage.yaml";
   EXPECT_TRUE(escape_check::ResolveScene(file, o.assetRoot, o.sceneFile, error)) << error;
   o.display = name;
   return o;

@@ -214,7 +214,6 @@ TEST_P(LarkWarmPizza, SecondUseGivesItWithItsAnimation) {
   const PizzaCase& c = GetParam();
   Session s;
   s.used({18});  // the oven's crank already taken
-  s.data().SaveItemStatus(Item(18), ItemStatus::Used);
   s.hold({16, 22});
   s.enter(c.firstRoom);
   s.select(c.firstItem);

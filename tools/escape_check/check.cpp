@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -98,6 +99,16 @@ Report CheckScene(const Options& options) {
       r.note = fmt::format("hint text id {} has no text in {} ({} states return it)", id, langs, h.states);
       report.hintWithoutText.push_back(std::move(r));
     }
+  }
+  if (!options.skip.empty()) {
+    auto skipped = [&](const std::string& check) {
+      return std::find(options.skip.begin(), options.skip.end(), check) != options.skip.end();
+    };
+    const std::size_t before = report.errors.size() + report.hintWithoutText.size();
+    std::erase_if(report.errors, [&](const Finding& f) { return skipped(f.check); });
+    if (skipped("text")) report.hintWithoutText.clear();
+    report.skipped = before - report.errors.size() - report.hintWithoutText.size();
+    for (auto& s : options.skip) report.skippedChecks += (report.skippedChecks.empty() ? "" : ", ") + s;
   }
   if (loads && options.monkey) report.monkey = RunMonkey(options, data.path / "monkey");
   eng::Log::SetQuiet(quietBefore);

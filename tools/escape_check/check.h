@@ -21,6 +21,9 @@ struct Options {
   // Rooms that count as entered besides initRoom (rooms that tests enter
   // directly); they are roots of the reachability check only.
   std::vector<std::string> entryRooms;
+  // Findings of these checks ("item", "text", ...) are counted but do not
+  // fail the run: known gaps of a fixture, named where the checker is run.
+  std::vector<std::string> skip;
   bool staticChecks = true;
   bool explore = true;
   std::size_t maxStates = 100000;

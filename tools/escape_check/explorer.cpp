@@ -30,6 +30,7 @@
 #include "game/rooms/move_after_order_logic_room_manager.h"
 #include "game/rooms/order_logic_button.h"
 #include "game/rooms/room.h"
+#include "game/rooms/sort_room_manager.h"
 #include "game/rooms/room_manager.h"
 #include "game/rooms/zoom_button.h"
 #include "game/ui/game_manager.h"
@@ -72,6 +73,8 @@ struct ButtonInfo {
   ButtonKind kind = ButtonKind::Plain;
   std::string path;
   bool closeUpAction = false;  // a button of the close-up other than its close button
+  int plateWants = -1;         // a sort plate: the item its answer wants
+  int plateFlag = -1;          // and the flag cell that holds its item
 };
 
 struct OrderInfo {
@@ -314,6 +317,25 @@ void Explorer::collectButtons() {
       buttons_.push_back(std::move(b));
     });
   }
+  for (auto& root : scene->Roots()) {
+    WalkNodes(*root, [&](eng::Node& n) {
+      for (auto& comp : n.Components()) {
+        if (!dynamic_cast<game::SortRoomManager*>(comp.get())) continue;
+        const eng::TypeInfo* t = eng::TypeRegistry::Of(*comp);
+        const eng::SceneValue plates = t->Field("sortParams")->write(t->self(comp.get()));
+        const eng::SceneValue answers = t->Field("answers")->write(t->self(comp.get()));
+        for (std::size_t i = 0; i < plates.items.size() && i < answers.items.size(); ++i) {
+          const eng::SceneValue* button = plates.items[i].Find("SortButton");
+          const eng::SceneValue* flag = plates.items[i].Find("SortLogicFlag");
+          eng::Node* bn = button ? drv_.Find(button->scalar) : nullptr;
+          auto it = bn ? buttonIndex_.find(bn) : buttonIndex_.end();
+          if (it == buttonIndex_.end() || !flag) continue;
+          buttons_[it->second].plateWants = ParseItemName(answers.items[i].scalar);
+          buttons_[it->second].plateFlag = ParseFlagName(flag->scalar);
+        }
+      }
+    });
+  }
 }
 
 bool Explorer::blocked() const {
@@ -452,6 +474,16 @@ std::vector<Action> Explorer::actions() const {
       case ButtonKind::Arrow:
       case ButtonKind::Plain: out.push_back({ActionKind::Tap, b}); break;
       case ButtonKind::Hot:
+        if (buttons_[b].plateWants >= 0 && !open) {
+          // A plate is given the item its answer wants, or emptied: other
+          // arrangements only hand items back and forth (the soak tries them).
+          const ButtonInfo& plate = buttons_[b];
+          const int lying = static_cast<int>(dm_->GetFlagStatus(static_cast<game::LogicFlags>(plate.plateFlag)));
+          if (lying > 0) out.push_back({ActionKind::Tap, b, -1, true});
+          else if (std::find(held.begin(), held.end(), plate.plateWants) != held.end())
+            out.push_back({ActionKind::Tap, b, plate.plateWants, true});
+          break;
+        }
         for (int s : choices) out.push_back({ActionKind::Tap, b, s, true});
         break;
       case ButtonKind::Check: out.push_back({ActionKind::Solve, b}); break;
@@ -735,9 +767,9 @@ ExploreOutcome Explorer::Run() {
       const bool done = perform(a, taps);
       live_ = -1;
       checkLog(id);
-      if (done && closeUpItem() >= 0 && !closeUpHasActions()) {
-        // A close-up with nothing to tap but slots and its close button
-        // leads only to states reachable without opening it.
+      if (done && a.kind == ActionKind::Zoom && !closeUpHasActions()) {
+        // Opening a close-up with nothing to tap but slots and its close
+        // button leads only to states reachable without opening it.
         continue;
       }
       if (!done) {
@@ -785,6 +817,15 @@ ExploreOutcome Explorer::Run() {
       saved.insert(d);
       ++perRoom[s.snap.room];
     }
+    std::map<std::string, int> vary;
+    for (auto& s : states_) {
+      for (std::size_t i = 0; i < s.snap.items.size(); ++i)
+        if (s.snap.items[i]) ++vary[ItemName(static_cast<int>(i)) + "=" + std::to_string(s.snap.items[i])];
+      for (std::size_t i = 0; i < s.snap.flags.size(); ++i)
+        if (s.snap.flags[i]) ++vary[FlagName(static_cast<int>(i)) + "=" + std::to_string(s.snap.flags[i])];
+      if (s.snap.closeUp >= 0) ++vary["closeup " + ItemName(s.snap.closeUp)];
+    }
+    for (auto& [k, n] : vary) fmt::print(stderr, "  {} {}\n", k, n);
     fmt::print(stderr, "{} states, {} distinct saved lists, {} close-up states\n", states_.size(), saved.size(),
                std::count_if(states_.begin(), states_.end(), [](const State& s) { return s.snap.closeUp >= 0; }));
   }

@@ -4,12 +4,19 @@
 // its shortest tap sequence.
 //
 // A state is everything that changes what a tap does: the saved lists, the
-// input-reset bits, the current and previous room, the selection, the open
-// close-up, the dial positions and the entered order presses, and the set of
-// buttons that can be tapped (which shows in-memory room state such as an
-// opened lid). States are restored from a snapshot; when the snapshot does not
-// give the same state back (in-memory room state that only a tap makes), the
-// parent is restored and the last action replayed.
+// current room, the open close-up and the selection beside it, the dial
+// positions and the entered order presses, and the set of buttons that can
+// be tapped (which shows in-memory room state such as an opened lid). Each
+// action sets the selection it needs, so the selection outside a close-up
+// needs no place in the key (see keyOf). States are restored from a snapshot
+// (which also holds the previous room, the selection and the input-reset
+// bits); when the snapshot does not give the same state back (in-memory room
+// state that only a tap makes), the parent is restored and the last action
+// replayed.
+//
+// Dials and order buttons are entered with the puzzle's answer only, and a
+// sort plate is given the item its answer wants or emptied; the soak
+// (--monkey) taps them at random.
 #pragma once
 
 #include <map>

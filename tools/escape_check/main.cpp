@@ -32,6 +32,8 @@ options:
   --goal GOAL         clear (default), flag:LogicFlagNNN or item:ItemNNN
   --entry ROOM        a room entered directly (by tests), a root of the
                       reachability check besides initRoom; repeatable
+  --skip CHECK,...    count the findings of these checks (item, text, room,
+                      ...) without failing: known gaps of a fixture
   --no-explore        static checks only
   --monkey SEED MIN   also tap at random for MIN minutes of game time
   --help              this text
@@ -84,6 +86,14 @@ int main(int argc, char** argv) {
     } else if (a == "--entry") {
       need(1);
       base.entryRooms.push_back(argv[++i]);
+    } else if (a == "--skip") {
+      need(1);
+      std::string list = argv[++i];
+      for (std::size_t pos = 0; pos <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', pos), list.size());
+        if (comma > pos) base.skip.push_back(list.substr(pos, comma - pos));
+        pos = comma + 1;
+      }
     } else if (a == "--no-explore") {
       base.explore = false;
     } else if (a == "--monkey") {

@@ -80,6 +80,7 @@ std::string ToText(const Report& r) {
     out += fmt::format("static checks: {} error(s)\n", r.errors.size());
     for (auto& e : r.errors) out += fmt::format("  error [{}] {}: {}\n", e.check, e.where, e.message);
   }
+  if (r.skipped) out += fmt::format("skipped: {} finding(s) of {} (--skip)\n", r.skipped, r.skippedChecks);
   if (r.explored) {
     out += fmt::format("exploration: {} states, {} transitions in {:.1f} s ({} restored by replay)\n", r.states,
                        r.transitions, r.seconds, r.replays);
@@ -139,6 +140,7 @@ std::string ToJson(const std::vector<Report>& reports) {
     out += fmt::format("    \"bound_hit\": {},\n", r.boundHit ? "true" : "false");
     out += fmt::format("    \"bound\": {},\n", jsonString(r.boundWhy));
     out += fmt::format("    \"seconds\": {:.3f},\n", r.seconds);
+    out += fmt::format("    \"skipped\": {},\n", r.skipped);
     out += fmt::format("    \"monkey\": {{\"ran\": {}, \"seed\": {}, \"minutes\": {}, \"taps\": {}, \"restarts\": {}, "
                        "\"violations\": {}}}\n",
                        r.monkey.ran ? "true" : "false", r.monkey.seed, r.monkey.minutes, r.monkey.taps,

@@ -50,6 +50,8 @@ struct Report {
   double seconds = 0;
   std::size_t replays = 0;  // states restored by replaying their last action
   MonkeyReport monkey;
+  std::size_t skipped = 0;  // findings of checks named by --skip
+  std::string skippedChecks;
 
   // Non-zero exit: any error, dead end, unreachable clear, or a bound hit.
   bool Failed() const;

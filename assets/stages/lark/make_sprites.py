@@ -454,14 +454,16 @@ def dresser(state="plain"):
 
 
 def ladder_shape(x, y, s=1.0):
-    g = line(x - 40 * s, y + 220 * s, x - 10 * s, y - 200 * s, 12 * s, OCHRE) + line(x + 40 * s, y + 220 * s, x + 60 * s, y - 200 * s, 12 * s, OCHRE)
-    g += line(x - 40 * s, y + 220 * s, x - 10 * s, y - 200 * s, 3 * s) + line(x + 40 * s, y + 220 * s, x + 60 * s, y - 200 * s, 3 * s)
+    g = ""
     for i in range(6):
         t = i / 5.0
         x1 = x - 40 * s + (30 * s) * t
         x2 = x + 40 * s + (20 * s) * t
         yy = y + 200 * s - 390 * s * t
-        g += line(x1, yy, x2, yy, 8 * s, WALNUT)
+        g += line(x1, yy, x2, yy, 13 * s) + line(x1, yy, x2, yy, 7 * s, WALNUT)
+    for (a, b) in ((x - 40 * s, x - 10 * s), (x + 40 * s, x + 60 * s)):
+        g += line(a, y + 220 * s, b, y - 200 * s, 20 * s) + line(a, y + 220 * s, b, y - 200 * s, 13 * s, OCHRE)
+    g += circ(x + 25 * s, y - 200 * s, 10 * s, "#8F8896", 3 * s)
     return g
 
 
@@ -782,8 +784,8 @@ def main():
     # room 02 ---------------------------------------------------------
     out("room_02", svg(720, room_02()))
     def dresser_cu(ladder):
-        g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
-        g += place(dresser, 0, 60, 1.45, "ladder" if ladder else "plain")
+        g = closeup_bg(SNOW, False) + rect(0, 630, 720, 90, WALNUT, 0, 0) + shade(0, 630, 720, 12)
+        g += place(dresser, 0, 10, 1.15, "ladder" if ladder else "plain")
         return g
     out("room_02_01", svg(720, dresser_cu(False)))
     out("room_02_01_ladder", svg(720, dresser_cu(True)))
@@ -881,7 +883,10 @@ def main():
     def study(state):
         g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 500, 720, 220, WALNUT, 0, 0)
         g += rect(380, 330, 300, 30, OCHRE, 6) + rect(400, 360, 20, 150, WALNUT) + rect(640, 360, 20, 150, WALNUT)
-        g += rect(60, 260, 200, 260, MOSS, 30)  # armchair
+        g += rect(60, 260, 200, 260, MOSS, 30) + shade(60, 440, 200, 80, 30) + hl(80, 280, 14, 150, 6)  # armchair
+        g += rect(40, 380, 50, 130, MOSS, 20) + rect(230, 380, 50, 130, MOSS, 20) + rect(90, 400, 140, 50, "#86B06E", 14)  # arms, cushion
+        g += rect(460, 140, 160, 110, FROST, 6) + line(540, 140, 540, 250, 4) + hl(470, 150, 40, 12, 4)  # window
+        g += rect(140, 100, 80, 100, OCHRE, 4) + circ(180, 150, 24, SNOW, 3)  # a framed portrait
         if state == "open":
             g += ell(250, 600, 150, 50, "#2F2328") + rect(60, 560, 120, 60, HEARTH, 10)
             g += rect(460, 270, 100, 60, "#6A4028", 8) + rect(460, 240, 100, 30, "#6A4028", 8, None)
@@ -942,7 +947,7 @@ def main():
         g += poly([(130, 150), (360, 20), (590, 150)], MOSS) + rect(150, 150, 420, 260, OCHRE)
         g += rect(280, 70, 160, 70, DUSK, 6)
         if state == "frost":
-            g += star(360, 105, 30, FROST, 6, 0.4)
+            g += star(360, 105, 30, FROST, 6, 0.4) + rect(246, 70, 30, 70, WALNUT, 4) + rect(444, 70, 30, 70, WALNUT, 4)  # shutters open
         else:
             g += snowflake(360, 105, 22, SNOW, 4)
         g += rect(120, 400, 480, 24, WALNUT, 6)  # balcony
@@ -962,8 +967,11 @@ def main():
         g = nook("frost" if i > 1 else "plain")
         if i == 1:
             g += place(fig, -130, 50, 0.8, "cloud") + place(fig, 0, 50, 0.8, "sun") + place(fig, 130, 50, 0.8, "frost")
+        if i == 1:  # the figures turn: motion marks round them
+            for x in (230, 360, 490):
+                g += path("M%d 300 q-40 -20 -10 -60" % (x - 40), "none", 4) + path("M%d 300 q40 -20 10 -60" % (x + 40), "none", 4)
         if i >= 2:
-            g += rect(160, 160, 120, 200, FROST, 0, 4, 0.5) + rect(440, 160, 120, 200, FROST, 0, 4, 0.5)
+            g += circ(360, 105, 60, FROST, 0, 0.35)
         if i == 3:
             for (x, y) in ((100, 100), (640, 120), (360, 230), (220, 480), (520, 470)):
                 g += glint(x, y, 22)
@@ -971,8 +979,23 @@ def main():
     SW = 5
     for nm, k in (("fig_cloud_stand", "cloud"), ("fig_sun_stand", "sun"), ("fig_frost_stand", "frost")):
         out(nm, svg(120, place_local(figure(0, 0, k, 1.0), 60, 60, 0.8)) .replace('width="120" height="120" viewBox="0 0 120 120"', 'width="120" height="120" viewBox="0 0 120 120"'))
-    out("room_02_02_01_01_01", svg(720, nook("plain")[0:0] + closeup_bg("#E8D2B0", False) + rect(80, 200, 560, 420, OCHRE) + rect(200, 60, 320, 160, DUSK, 10) + snowflake(360, 140, 50, SNOW, 8)))
-    out("room_02_02_01_01_01_frost", svg(720, closeup_bg("#E8D2B0", False) + rect(80, 200, 560, 420, OCHRE) + rect(200, 60, 320, 160, DUSK, 10) + star(360, 140, 60, FROST, 6, 0.4) + glint(470, 100, 24)))
+    def house_front(frost):
+        g = closeup_bg("#E8D2B0", False) + rect(80, 260, 560, 460, OCHRE) + shade(80, 260, 560, 30) + hl(96, 300, 14, 380, 6)
+        g += poly([(40, 280), (360, 10), (680, 280)], MOSS) + poly([(110, 270), (360, 60), (610, 270)], "#86B06E", 0)
+        g += rect(200, 90, 320, 170, DUSK, 10) + hl(214, 102, 80, 10, 4)  # the weather panel
+        if frost:
+            g += star(360, 175, 66, FROST, 6, 0.4) + circ(360, 175, 18, SNOW) + glint(470, 120, 24) + glint(240, 230, 16)
+            g += rect(120, 90, 70, 170, WALNUT, 6) + rect(530, 90, 70, 170, WALNUT, 6)  # shutters folded open
+        else:
+            g += snowflake(360, 175, 56, SNOW, 8)
+            for (x, y) in ((250, 120), (470, 130), (260, 235), (460, 230)):
+                g += snowflake(x, y, 10, SNOW, 3)
+        g += rect(100, 420, 520, 26, WALNUT, 6) + hl(110, 424, 500, 5, 2)  # the balcony rail
+        for x in (200, 360, 520):
+            g += rect(x - 14, 446, 28, 120, WALNUT, 3)
+        return g
+    out("room_02_02_01_01_01", svg(720, house_front(False)))
+    out("room_02_02_01_01_01_frost", svg(720, house_front(True)))
 
     def toy(state, lamp=None):
         g = closeup_bg("#E8D2B0")
@@ -1195,8 +1218,10 @@ def main():
     def trunk(state):
         g = closeup_bg(SNOW, False) + rect(100, 0, 520, 720, OCHRE)
         if state == "closed":
-            g += rect(160, 40, 400, 560, WALNUT, 8) + circ(420, 240, 100, FROST) + hl(360, 180, 40, 20, 8)
-            g += circ(510, 320, 14, STRAW) + rect(503, 330, 14, 26, O, 3, 0)
+            g += rect(160, 40, 400, 560, WALNUT, 8) + shade(160, 520, 400, 80, 8) + hl(176, 60, 12, 500, 5)
+            g += circ(300, 240, 108, "#6A4028") + circ(300, 240, 92, FROST) + circ(300, 240, 92, "#3A2B2A", 0, 0.35)
+            g += line(300, 160, 300, 280, 4, STRAW, 0.5) + circ(300, 290, 20, STRAW, 0, 0.45) + hl(236, 180, 40, 18, 8) + glint(350, 200, 14)
+            g += circ(510, 320, 22, STRAW) + circ(510, 314, 7, O, 0) + rect(506, 316, 8, 18, O, 2, 0)  # keyhole plate
         else:
             g += rect(160, 40, 400, 560, "#3A2B2A", 8) + line(360, 40, 360, 420, 6, STRAW) + circ(360, 430, 50, STRAW)
             g += rect(240, 80, 36, 150, "#8F8896", 6) + rect(440, 80, 36, 200, "#8F8896", 6)
@@ -1326,7 +1351,8 @@ def main():
         else:
             g += rect(110, 70, 500, 590, "#3A2B2A", 4) + rect(30, 40, 80, 640, MOSS, 4) + rect(610, 40, 80, 640, MOSS, 4)
             if state == "open":
-                g += path("M340 150 v300", "none", 14) + rect(330, 420, 30, 120, WALNUT, 6) + path("M350 160 q140 0 150 150 q-40 -100 -150 -120 z", "#C8CDD3")
+                g += rect(300, 120, 120, 14, "#8F8896", 4) + path("M360 134 v20 a10 10 0 1 1 -10 10", "none", 5)  # hook
+                g += place(sickle_body, 0, 40, 1.4) + glint(470, 200, 18)
         return g
     out("room_04_03", svg(720, cabinet_cu("closed")))
     out("room_04_03_open", svg(720, cabinet_cu("open")))
@@ -1349,7 +1375,9 @@ def main():
             g += rect(140, 20, 440, 620, "none", 0)
             g += poly([(100, 20), (160, 0), (160, 660), (100, 640)], DUSK) + circ(145, 330, 9, STRAW)
         else:
-            g += place(kitchen_door, 0, 40, 1.45) + circ(490, 360, 30, FROST, 4)
+            g += place(kitchen_door, 0, 40, 1.45)
+            g += rect(432, 346, 48, 90, STRAW, 8) + shade(432, 410, 48, 26, 8) + ell(456, 378, 8, 11, O, 0) + rect(451.5, 382, 9, 24, O, 3, 0)  # keyhole plate
+            g += ell(456, 388, 40, 48, FROST, 0, 0.6) + snowflake(448, 370, 14, SNOW, 3) + snowflake(470, 406, 10, SNOW, 3) + snowflake(440, 414, 7, SNOW, 2.5)  # frosted over
         return g
     out("room_05_01", svg(720, kdoor("locked")))
     out("room_05_01_open", svg(720, kdoor("open")))
@@ -1366,9 +1394,14 @@ def main():
     out("room_05_01_01_lit", svg(720, counter(True)))
 
     def stove(lit):
-        g = rect(0, 0, 720, 720, "#3A3438", 0, 0)
-        g += rect(180, 90, 360, 200, "#2A2428", 10, 5) + rect(320, 110, 80, 20, STRAW, 6)
-        g += rect(230, 310, 260, 130, "#2A2428", 10, 5) + rect(330, 320, 60, 16, STRAW, 6)
+        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 580, 720, 140, WALNUT, 0, 0) + shade(0, 580, 720, 12)
+        g += rect(330, 0, 60, 40, "#3A3438", 0) + rect(150, 40, 420, 30, "#4B4550", 6)  # stovepipe and hob
+        g += rect(160, 60, 400, 480, "#3A3438", 12) + hl(174, 76, 12, 440, 5)
+        g += rect(180, 530, 30, 60, "#3A3438", 4) + rect(510, 530, 30, 60, "#3A3438", 4)  # legs
+        g += rect(180, 90, 360, 200, "#2A2428", 10, 5) + rect(196, 106, 328, 168, "#4B4550", 8, 3) + rect(320, 110, 80, 20, STRAW, 6)  # oven door
+        g += rect(230, 310, 260, 130, "#2A2428", 10, 5) + rect(330, 320, 60, 16, STRAW, 6)  # firebox door
+        for x in (270, 310, 350, 390, 430):
+            g += rect(x, 360, 20, 50, "#1E1820", 4, 3)  # vents
         if lit:
             g += rect(250, 350, 220, 70, HEARTH, 6) + path("M290 420 q20 -50 40 0 q20 -40 40 0 q20 -50 40 0", STRAW, 3)
             for x in (260, 360, 460):
@@ -1418,9 +1451,14 @@ def main():
         out("firebox_%d" % i, svg(720, firebox("cold", i)))
 
     def matchholder(full):
-        g = closeup_bg("#F2D98C", False) + rect(200, 120, 320, 420, "#8F8896", 16) + rect(230, 260, 260, 240, "#6E6874", 10)
+        g = closeup_bg("#F2D98C", False) + rect(200, 120, 320, 420, "#8F8896", 16) + hl(214, 136, 12, 380, 5) + circ(360, 150, 12, "#6E6874", 3)
+        g += rect(230, 260, 260, 240, "#6E6874", 10) + shade(230, 260, 260, 30, 10)
         if full:
+            for i, x in enumerate((290, 330, 370, 410)):  # match heads peeping out of the box
+                g += rect(x - 4, 170 - (i % 2) * 10, 8, 60, OCHRE, 2, 3) + ell(x, 170 - (i % 2) * 10, 8, 11, HEARTH, 3)
             g += rect(250, 200, 220, 150, HEARTH, 8) + rect(250, 300, 220, 40, WALNUT, 4) + rect(280, 220, 100, 60, STRAW, 6)
+            g += path("M300 250 q10 -20 20 0 q10 -20 20 0", "none", 4) + hl(260, 206, 200, 6, 3)
+        g += rect(230, 470, 260, 30, "#6E6874", 6) + line(250, 485, 470, 485, 3, O, 0.5)  # the striker
         return g
     out("room_05_01_01_02", svg(720, matchholder(True)))
     out("room_05_01_01_02_empty", svg(720, matchholder(False)))
@@ -1443,7 +1481,7 @@ def main():
     out("shelf_pizza", '<svg xmlns="http://www.w3.org/2000/svg" width="240" height="160" viewBox="0 0 240 160">%s</svg>\n'
         % (ell(120, 110, 110, 34, OCHRE) + ell(120, 104, 94, 24, "#F2D98C", 0) + circ(90, 100, 9, HEARTH, 0) + circ(140, 108, 9, HEARTH, 0) + circ(170, 98, 8, HEARTH, 0)))
     out("shelf_yogurt", '<svg xmlns="http://www.w3.org/2000/svg" width="140" height="160" viewBox="0 0 140 160">%s</svg>\n'
-        % (path("M30 56 H110 L100 156 H40 Z", SNOW) + shade(84, 60, 20, 94) + rect(24, 46, 92, 18, DUSK, 6) + rect(44, 92, 52, 30, MOSS, 6) + hl(40, 70, 10, 70, 4)))
+        % (path("M30 56 H110 L100 156 H40 Z", SNOW) + rect(24, 46, 92, 18, DUSK, 6) + rect(44, 92, 52, 30, MOSS, 6) + hl(40, 70, 10, 70, 4)))
 
     def cow_room(mood="plain", zzz=False, extra=""):
         g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + rect(0, 520, 720, 200, WALNUT, 0, 0) + line(0, 600, 720, 600, 5)
@@ -1467,8 +1505,11 @@ def main():
     out("zzz", '<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140" viewBox="0 0 140 140">%s</svg>\n' % zzz_shape(16, 92, 1.05))
     out("balloon", '<svg xmlns="http://www.w3.org/2000/svg" width="180" height="130" viewBox="0 0 180 130">%s</svg>\n'
         % (path("M30 10 H150 a22 22 0 0 1 22 22 V82 a22 22 0 0 1 -22 22 H70 L40 124 L46 104 H30 a22 22 0 0 1 -22 -22 V32 a22 22 0 0 1 22 -22 Z", SNOW)))
-    for nm, body in (("food_yogurt", yogurt_icon_body()), ("food_hay", hay_body()), ("food_pizza", pizza_body(True))):
-        out(nm, '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s</svg>\n' % place_local(body, 50, 50, 0.8))
+    SW = 4 / 0.6
+    for nm, body, k, cy in (("food_yogurt", yogurt_icon_body(), 0.7, 48), ("food_hay", hay_body(), 0.5, 55), ("food_pizza", pizza_body(True), 0.45, 66)):
+        SW = 4 / k
+        out(nm, '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s</svg>\n' % place_local(body, 50, cy, k))
+    SW = 4
     for nm, body in (("balloon_cheese", cheese(0, 0, 0.8)), ("balloon_specs", specs_pair(0, 0, 0.7)), ("balloon_millet", '<g transform="rotate(-60)">' + millet(-10, 0, 0.7) + '</g>')):
         out(nm, '<svg xmlns="http://www.w3.org/2000/svg" width="180" height="130" viewBox="0 0 180 130">%s%s</svg>\n'
             % (path("M30 10 H150 a22 22 0 0 1 22 22 V82 a22 22 0 0 1 -22 22 H70 L40 124 L46 104 H30 a22 22 0 0 1 -22 -22 V32 a22 22 0 0 1 22 -22 Z", SNOW),
@@ -1555,6 +1596,12 @@ def pizza_body(hot=False):
     return g
 
 
+def sickle_body():
+    return '<g transform="translate(-20,15)">' + (rect(-12, 0, 24, 100, WALNUT, 8) + hl(-6, 10, 6, 70, 3) + rect(-16, -6, 32, 14, "#8F8896", 4)
+                           + path("M4 -4 C-60 -40 -40 -130 40 -120 C80 -115 100 -90 98 -60 C84 -92 40 -104 14 -84 C-10 -66 -6 -30 16 -6 Z", "#C8CDD3")
+                           + path("M40 -112 C70 -108 86 -92 92 -74", "none", 3).replace(O, SNOW)) + '</g>'
+
+
 def bell_body():
     return (rect(-50, -70, 100, 16, HEARTH, 6) + path("M-40 30 c0 -90 80 -90 80 0 l14 30 h-108 z", STRAW) + circ(0, 70, 12, WALNUT)
             + hl(-26, -20, 12, 40, 6))
@@ -1583,9 +1630,7 @@ def items():
         "pizza": lambda: pizza_body(False),
         "hotpizza": lambda: pizza_body(True),
         "crank": lambda: crank_shape(-40, 30, 1.4),
-        "sickle": lambda: (rect(-12, 0, 24, 100, WALNUT, 8) + hl(-6, 10, 6, 70, 3) + rect(-16, -6, 32, 14, "#8F8896", 4)
-                           + path("M4 -4 C-60 -40 -40 -130 40 -120 C80 -115 100 -90 98 -60 C84 -92 40 -104 14 -84 C-10 -66 -6 -30 16 -6 Z", "#C8CDD3")
-                           + path("M40 -112 C70 -108 86 -92 92 -74", "none", 3).replace(O, SNOW)),
+        "sickle": sickle_body,
         "bell": bell_body,
         "matches": lambda: rect(-70, -40, 140, 80, HEARTH, 8) + rect(-70, 20, 140, 20, WALNUT, 4) + rect(-40, -26, 60, 36, STRAW, 6),
         "litmatch": lambda: (rect(-6, -10, 12, 110, OCHRE, 4) + path("M0 -30 q-38 -40 0 -86 q38 46 0 86 z", HEARTH) + path("M0 -34 q-18 -24 0 -52 q18 28 0 52 z", STRAW, 0)
@@ -1597,7 +1642,7 @@ def items():
     # per item: (icon scale, turn in degrees), so that thin things fill their slot
     fit = {"smallkey": (0.6, -35), "rustykey": (0.6, -35), "clockkey": (0.6, -35), "kitchenkey": (0.6, -35), "doorkey": (0.52, -35),
            "specs": (0.5, 0), "ladder": (0.44, 0), "foldedladder": (0.4, 20), "cell": (0.5, 30), "crank": (0.5, 0),
-           "hay": (0.5, 0), "litmatch": (0.42, 20), "millet": (0.46, 0), "sickle": (0.44, 0), "matches": (0.5, 0), "cheese": (0.52, 0),
+           "hay": (0.5, 0), "litmatch": (0.42, 20), "millet": (0.46, 0), "sickle": (0.4, 0), "matches": (0.5, 0), "cheese": (0.52, 0),
            "sun": (0.5, 0), "cloud": (0.56, 0), "frost": (0.5, 0), "yogurt": (0.52, 0), "pizza": (0.5, 0), "hotpizza": (0.46, 0), "bell": (0.48, 0), "cog": (0.5, 0)}
     for name, fn in bodies.items():
         k, turn = fit.get(name, (0.42, 0))
@@ -1620,7 +1665,7 @@ def items():
     FILES["ladder_open_3"] = cu(ladder_shape(0, 0, 0.45))
     strip = rect(-100, 60, 200, 40, WALNUT, 6) + "".join(line(-90 + i * 12, 66, -84 + i * 12, 94, 2, O, 0.35) for i in range(16))
     FILES["match_strike_1"] = cu(strip + '<g transform="translate(-70 50) rotate(-60)">' + rect(-6, -10, 12, 110, OCHRE, 4) + ell(0, -20, 12, 15, HEARTH) + '</g>')
-    FILES["match_strike_2"] = cu(strip + line(-60, 60, 40, 60, 6, STRAW, 0.8) + '<g transform="translate(40 50) rotate(-30)">' + rect(-6, -10, 12, 110, OCHRE, 4) + ell(0, -20, 12, 15, HEARTH) + '</g>'
+    FILES["match_strike_2"] = cu(strip + line(-60, 60, 40, 60, 6, STRAW, 0.8) + '<g transform="translate(30 34) rotate(-30)">' + rect(-6, -10, 12, 110, OCHRE, 4) + ell(0, -20, 12, 15, HEARTH) + '</g>'
                                  + glint(20, 30, 16) + glint(56, 10, 12) + glint(-10, 44, 10) + circ(34, 30, 4, STRAW, 0) + circ(60, 40, 3, HEARTH, 0))
     FILES["match_strike_3"] = cu(rect(-100, 60, 200, 40, WALNUT, 6) + bodies["litmatch"]())
     SW = 4

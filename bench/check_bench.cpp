@@ -1,0 +1,51 @@
+// The stage checker's exploration, one core, as CI runs it:
+//   - TestStage: the whole exploration of the test stage (to its door);
+//   - Lark: the exploration of stage Lark up to a bound of states, so that
+//     the figure is comparable between runs; the counters give the states
+//     reached and whether the bound ended the run.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/test_driver.h"
+#include "tools/escape_check/check.h"
+
+namespace {
+
+escape_check::Options options(const std::string& scene) {
+  escape_check::Options o;
+  std::string error;
+  if (!escape_check::ResolveScene(std::filesystem::path(ESCAPE_SOURCE_DIR) / scene, o.assetRoot, o.sceneFile, error)) o.sceneFile.clear();
+  return o;
+}
+
+void run(benchmark::State& state, escape_check::Options o) {
+  if (o.sceneFile.empty()) {
+    state.SkipWithError("scene not found");
+    return;
+  }
+  escape_check::Report r;
+  for (auto _ : state) r = escape_check::CheckScene(o);
+  state.counters["states"] = static_cast<double>(r.states);
+  state.counters["bound_hit"] = r.boundHit ? 1 : 0;
+  state.counters["clear_reachable"] = r.clearReachable ? 1 : 0;
+}
+
+void BM_CheckTestStage(benchmark::State& state) {
+  escape_check::Options o = options("tests/fixtures/teststage/scenes/teststage.yaml");
+  o.goal = "flag:LogicFlag001";
+  o.entryRooms = {"Room_04"};
+  run(state, o);
+}
+BENCHMARK(BM_CheckTestStage)->Unit(benchmark::kMillisecond);
+
+void BM_CheckLark(benchmark::State& state) {
+  escape_check::Options o = options("assets/scenes/lark.yaml");
+  o.maxStates = static_cast<std::size_t>(state.range(0));
+  run(state, o);
+}
+BENCHMARK(BM_CheckLark)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
