@@ -1082,7 +1082,9 @@ def main():
         g = closeup_bg(SNOW, False) + rect(40, 40, 640, 640, WALNUT) + rect(60, 240, 600, 24, STRAW, 8)
         for i, c in enumerate(("red", "yellow", "blue", "green")):
             x = 120 + i * 160
-            dx = (10 if frame % 2 else -10) if frame else 0
+            dx = (18 if (frame + i) % 2 else -18) if frame in (1, 2) else 0
+            if frame in (1, 2):  # ringing marks
+                g += path("M%d 300 q-14 30 0 60" % (x - 70), "none", 4) + path("M%d 300 q14 30 0 60" % (x + 70), "none", 4)
             g += rect(x - 6, 250, 12, 30, STRAW, 2)
             g += '<g transform="rotate(%d %d 270)">' % (dx, x) + path("M%d 350 c0 -80 100 -80 100 0 l10 20 h-120 z" % (x - 50), COL[c]) + circ(x, 372, 12, STRAW) + '</g>'
         g += rect(60, 20, 600, 40, "#6A4028", 6)
@@ -1417,7 +1419,7 @@ def main():
             g += rect(80, 60, 560, 520, HEARTH, 10, 0, 0.35)
         g += rect(120, 360, 480, 20, "#8F8896", 4)
         if state == "crank":
-            g += crank_shape(260, 330, 2.0)
+            g += crank_shape(280, 348, 2.0) + glint(430, 300, 16)
         if state == "pizza" or frame:
             top = "#E6B86A" if frame >= 2 else "#F2D98C"
             g += ell(360, 340, 170, 40, OCHRE) + ell(360, 334, 150, 30, top, 0)

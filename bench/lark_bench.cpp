@@ -1,0 +1,144 @@
+// Stage Lark on its real assets:
+//  - from the start of the Lark scene load to its first drawn frame (the
+//    title view), with an empty sprite cache (target under 150 ms);
+//  - the whole walkthrough assets/walkthroughs/lark.walk played by
+//    `escape --headless` from a fresh data directory, wall time (target
+//    under 5 s);
+//  - peak resident memory of the same walk with a screenshot after every
+//    arrow and zoom tap, so every room is drawn (target under 200 MB), read
+//    from the child's rusage.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/node.h"
+#include "engine/renderer.h"
+#include "engine/scene_manager.h"
+#include "engine/test_driver.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Assets() { return eng::SourceRoot() / "assets"; }
+
+fs::path TempDir(const std::string& name) {
+  const fs::path dir = fs::temp_directory_path() / ("lark_bench_" + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+fs::path EscapeBinary() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+  if (n <= 0) return "escape";
+  buf[n] = '\0';
+  return fs::path(buf).parent_path() / "escape";
+}
+
+// Runs `escape --headless` on a walk with a fresh data directory; false when
+// it failed. Fills the child's peak resident memory in kB.
+bool RunWalk(const fs::path& walk, const fs::path& shots, long& peakKb) {
+  const fs::path bin = EscapeBinary();
+  const fs::path data = TempDir("data");
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!freopen("/dev/null", "w", stderr)) _exit(126);
+    std::vector<std::string> args = {"escape", "--headless", "--data-dir", data.string(), "--script", walk.string()};
+    if (!shots.empty()) args.insert(args.end(), {"--screenshot-dir", shots.string()});
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(bin.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage use{};
+  wait4(pid, &status, 0, &use);
+  fs::remove_all(data);
+  peakKb = use.ru_maxrss;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void BM_LarkLoadToFirstTitleFrame(benchmark::State& state) {
+  eng::Log::SetQuiet(true);
+  eng::TestDriver d(Assets());
+  eng::SoftwareRenderer target(720, 1280);
+  for (auto _ : state) {
+    eng::FrameDrawer drawer(Assets());
+    d.GetEngine().Scenes().LoadNow("scenes/lark.yaml", 2);
+    drawer.Draw(target, d.GetEngine());
+  }
+  eng::Node* title = d.Find("/TitleView/Title");
+  if (!title || !title->ActiveInHierarchy()) state.SkipWithError("the first frame is not the title view");
+}
+BENCHMARK(BM_LarkLoadToFirstTitleFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LarkWalkthroughHeadless(benchmark::State& state) {
+  if (!fs::exists(EscapeBinary())) {
+    state.SkipWithError("escape is not built next to escape_bench");
+    return;
+  }
+  long peakKb = 0;
+  for (auto _ : state) {
+    if (!RunWalk(Assets() / "walkthroughs/lark.walk", {}, peakKb)) {
+      state.SkipWithError("the walkthrough failed");
+      return;
+    }
+  }
+  state.counters["peak_MB"] = peakKb / 1024.0;
+}
+BENCHMARK(BM_LarkWalkthroughHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The walkthrough with a `shot` after each tap that enters a room.
+fs::path ShotsWalk(const fs::path& dir, int& shots) {
+  std::ifstream in(Assets() / "walkthroughs/lark.walk");
+  std::ostringstream out;
+  shots = 0;
+  for (std::string line; std::getline(in, line);) {
+    out << line << "\n";
+    const bool entersRoom = line.rfind("tap ", 0) == 0 &&
+                            (line.find("/Arrows/") != std::string::npos || line.find("/Zoom_") != std::string::npos);
+    if (entersRoom) out << "shot room_" << ++shots << "\n";
+  }
+  const fs::path walk = dir / "lark-shots.walk";
+  std::ofstream(walk) << out.str();
+  return walk;
+}
+
+void BM_LarkScreenshotEveryRoomPeakMemory(benchmark::State& state) {
+  if (!fs::exists(EscapeBinary())) {
+    state.SkipWithError("escape is not built next to escape_bench");
+    return;
+  }
+  const fs::path dir = TempDir("shots");
+  int shots = 0;
+  const fs::path walk = ShotsWalk(dir, shots);
+  long peakKb = 0;
+  for (auto _ : state) {
+    if (!RunWalk(walk, dir, peakKb)) {
+      state.SkipWithError("the screenshot walk failed");
+      break;
+    }
+  }
+  int written = 0;
+  for (auto& e : fs::directory_iterator(dir)) written += e.path().extension() == ".png";
+  fs::remove_all(dir);
+  state.counters["peak_MB"] = peakKb / 1024.0;
+  state.counters["screenshots"] = written;
+  if (written != shots) state.SkipWithError("not every screenshot was written");
+}
+BENCHMARK(BM_LarkScreenshotEveryRoomPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
