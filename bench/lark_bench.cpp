@@ -6,9 +6,8 @@
 //    under 5 s);
 //  - peak resident memory of the same walk with a screenshot after every
 //    arrow and zoom tap, so every room is drawn (target under 200 MB), read
-//    from the child's rusage.
+//    from the child's /proc status while it runs.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,27 +46,40 @@ fs::path EscapeBinary() {
   return fs::path(buf).parent_path() / "escape";
 }
 
+// The child's own peak resident memory (kB) as /proc reports it; 0 once its
+// memory is gone. Read while it runs, so a fork's copy of this process's
+// memory, which rusage would count, is left out: the last value read is that
+// of the exec'd game, which only grows.
+long ReadHighWater(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
 // Runs `escape --headless` on a walk with a fresh data directory; false when
 // it failed. Fills the child's peak resident memory in kB.
 bool RunWalk(const fs::path& walk, const fs::path& shots, long& peakKb) {
   const fs::path bin = EscapeBinary();
   const fs::path data = TempDir("data");
+  std::vector<std::string> args = {"escape", "--headless", "--data-dir", data.string(), "--script", walk.string()};
+  if (!shots.empty()) args.insert(args.end(), {"--screenshot-dir", shots.string()});
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
   const pid_t pid = fork();
   if (pid == 0) {
     if (!freopen("/dev/null", "w", stderr)) _exit(126);
-    std::vector<std::string> args = {"escape", "--headless", "--data-dir", data.string(), "--script", walk.string()};
-    if (!shots.empty()) args.insert(args.end(), {"--screenshot-dir", shots.string()});
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     execv(bin.c_str(), argv.data());
     _exit(127);
   }
   int status = 0;
-  rusage use{};
-  wait4(pid, &status, 0, &use);
+  peakKb = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (long hwm = ReadHighWater(pid); hwm > 0) peakKb = hwm;
+    usleep(2000);
+  }
   fs::remove_all(data);
-  peakKb = use.ru_maxrss;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 

@@ -622,7 +622,6 @@ rooms.append(closeup("Room_05_04", "room_05_04", {
 ITEMS = ["smallkey", "ladder", "sun", "cloud", "frost", "cog", "cheese", "specs", "rustykey", "cell", "cell",
          "clockkey", "kitchenkey", "yogurt", "hay", "pizza", "hotpizza", "crank", "sickle", "bell", "matches",
          "litmatch", "millet", "foldedladder", "doorkey"]
-KIND = "closeup"  # one picture per item serves the slot and the close-up
 
 def dialog_button(name, sprite, op):
     return node(name, 190, -190, 100, 100, [
@@ -637,12 +636,13 @@ doc = {"nodes": [
     {"include": "prefabs/game_view.yaml", "set": [
         {"path": "", "components": {
             "RoomManager": FlowMap({"initRoom": R + "Room_01"}),
-            "ItemManager": {"itemImages": [sp(f"item_{n}_{KIND}") for n in ITEMS]}}},
+            "ItemManager": {"itemImages": [sp(f"item_{n}_icon") for n in ITEMS]}}},
         {"path": "Game/GamePanel/TopBar/StageName", "components": {"Text": FlowMap({"text": "Lark"})}},
         {"path": "Game/ItemPanel/ItemDialog", "components": {"LarkItemDialog": {
             "itemImage": "./Panel/Picture",
             "openLadderButton": "./Panel/OpenLadder",
             "openLadderAnimeList": anim(("ladder_open_1", 0.2), ("ladder_open_2", 0.2), ("ladder_open_3", 0.2)),
+            "closeUpImages": [sp(f"item_{n}_closeup") for n in ITEMS],
             "fireMatchButton": "./Panel/FireMatch",
             "fireMatchAnimeList": anim(("match_strike_1", 0.2, "match"), ("match_strike_2", 0.2), ("match_strike_3", 0.3))}}},
         {"path": "Game/ItemPanel/ItemDialog/Panel", "children": [

@@ -167,6 +167,9 @@ def lark_bird(x, y, s=1.0, pose="sit", beak=None):
         g += poly([(x - 58 * s, y - 28 * s), (x - 80 * s, y - 20 * s), (x - 58 * s, y - 18 * s)], STRAW)
     if pose == "sulk":
         g += line(x - 50 * s, y - 30 * s, x - 38 * s, y - 28 * s, 4 * s)
+    elif pose == "beam":  # eyes shut in a smile, rosy cheek
+        g += path("M%s %s q%s %s %s 0" % (f(x - 52 * s), f(y - 27 * s), f(7 * s), f(-8 * s), f(14 * s)), "none", 3.5 * s)
+        g += circ(x - 36 * s, y - 16 * s, 6 * s, HEARTH, 0, 0.5)
     else:
         g += circ(x - 44 * s, y - 28 * s, 4.5 * s, O, 0)
     if pose != "fly":
@@ -866,7 +869,9 @@ def main():
         if frame == "e2":
             g += cheese(190, 480, 0.8)
         return g
-    out("room_02_01_01_01_01", svg(720, dining("before")))
+    talk_dots = path("M300 100 H420 a20 20 0 0 1 20 20 V140 a20 20 0 0 1 -20 20 H370 L350 178 L352 160 H300 a20 20 0 0 1 -20 -20 V120 a20 20 0 0 1 20 -20 Z", SNOW)
+    talk_dots += circ(325, 130, 9, O, 0) + circ(360, 130, 9, O, 0) + circ(395, 130, 9, O, 0)
+    out("room_02_01_01_01_01", svg(720, dining("before") + talk_dots))
     out("room_02_01_01_01_01_fed", svg(720, dining("fed")))
     out("room_02_01_01_01_01_gone", svg(720, dining("gone")))
     out("mouse_eat_1", svg(720, dining("before", "e1") + cheese(190, 480, 1.0)))
@@ -876,9 +881,9 @@ def main():
     out("mole_specs_2", svg(720, dining("fed", "m2") + glint(560, 240, 24)))
     out("mole_specs_3", svg(720, dining("fed", "m3")))
     out("room_02_01_01_01_01_01", svg(720, closeup_bg("#F2D98C") + ell(360, 420, 300, 90, DUSK) + ell(360, 410, 250, 66, "#6B8BA6", 0)
-                                       + path("M180 400 q40 -40 90 -10", "none", 10) + cog(440, 400, 2.0)))
+                                       + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circ(214, 396, 4, OCHRE, 0) + cog(440, 350, 1.8) + glint(510, 290, 18)))
     out("room_02_01_01_01_01_01_empty", svg(720, closeup_bg("#F2D98C") + ell(360, 420, 300, 90, DUSK) + ell(360, 410, 250, 66, "#6B8BA6", 0)
-                                             + path("M180 400 q40 -40 90 -10", "none", 10)))
+                                             + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circ(214, 396, 4, OCHRE, 0)))
 
     def study(state):
         g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 500, 720, 220, WALNUT, 0, 0)
@@ -1174,7 +1179,7 @@ def main():
     def larkroom(frame="before"):
         g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 600, 720, 120, WALNUT, 0, 0)
         g += rect(120, 480, 480, 30, WALNUT, 8) + rect(340, 510, 40, 100, WALNUT)
-        pose = {"before": "sulk", "end_1": "sit", "end_2": "sit", "end_3": "sing", "end_4": "sing", "end_5": "sit", "song": "sing"}[frame]
+        pose = {"before": "sulk", "end_1": "sit", "end_2": "beam", "end_3": "sing", "end_4": "sing", "end_5": "sit", "song": "sing"}[frame]
         g += lark_bird(380, 360, 2.6, pose, "millet" if frame == "end_1" else None)
         if frame in ("before", "end_1", "end_2", "end_3", "end_4"):
             g += key(200, 470, 1.0)

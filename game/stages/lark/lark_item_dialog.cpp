@@ -15,6 +15,10 @@ constexpr ItemTypes kFoldedLadder = Item(24);
 
 void LarkItemDialog::UpdateScreen() {
   ItemDialog::UpdateScreen();
+  const int index = ToInt(ItemType);
+  if (eng::Image* img = itemImage.Get(); img && index >= 0 && index < static_cast<int>(closeUpImages.size()) &&
+                                         !closeUpImages[index].Empty())
+    img->sprite = closeUpImages[index];
   if (eng::Node* n = openLadderButton.Get()) n->SetActive(ItemType == kFoldedLadder);
   if (eng::Node* n = fireMatchButton.Get()) n->SetActive(ItemType == kMatches);
 }
