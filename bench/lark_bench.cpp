@@ -113,15 +113,18 @@ void BM_LarkWalkthroughHeadless(benchmark::State& state) {
 }
 BENCHMARK(BM_LarkWalkthroughHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The walkthrough with a `shot` after each tap that enters a room.
+// The walkthrough with a `shot` in every room it enters.
 fs::path ShotsWalk(const fs::path& dir, int& shots) {
   std::ifstream in(Assets() / "walkthroughs/lark.walk");
   std::ostringstream out;
   shots = 0;
   for (std::string line; std::getline(in, line);) {
     out << line << "\n";
-    const bool entersRoom = line.rfind("tap ", 0) == 0 &&
-                            (line.find("/Arrows/") != std::string::npos || line.find("/Zoom_") != std::string::npos);
+    // Arrows and zooms, and the moves at the end of an animation (the walk
+    // checks the room it lands in).
+    const bool entersRoom = (line.rfind("tap ", 0) == 0 && (line.find("/Arrows/") != std::string::npos ||
+                                                            line.find("/Zoom_") != std::string::npos)) ||
+                            line.rfind("expect room ", 0) == 0;
     if (entersRoom) out << "shot room_" << ++shots << "\n";
   }
   const fs::path walk = dir / "lark-shots.walk";

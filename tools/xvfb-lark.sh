@@ -45,15 +45,10 @@ for _ in $(seq 100); do
 done
 [[ -n "$wid" ]] || fail "no window named Escape Collection"
 
-# The stage select is up after the loading scene; a resize makes the game
-# print its layout again, which checks the coordinates computed below.
-sleep 3
-xdotool windowsize "$wid" 450 800
-sleep 0.5
-read -r ww wh <<<"$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ { split($2, g, "x"); print g[1], g[2] }')"
-
 # Window coordinates of a canvas point (720 x 1280, origin at the centre, y
 # up), letterboxed into the window as the game draws it.
+ww=0
+wh=0
 to_window() {
   awk -v cx="$1" -v cy="$2" -v w="$ww" -v h="$wh" 'BEGIN {
     s = w / 720; if (h / 1280 < s) s = h / 1280
@@ -65,21 +60,51 @@ click() {  # NAME CX CY
   xdotool mousemove --window "$wid" "$x" "$y" click 1
   echo "xvfb-lark: clicked $1 at $x,$y"
 }
+# Waits up to $2 tenths of a second for a command to hold.
+wait_for() {
+  for _ in $(seq "$2"); do
+    eval "$1" && return 0
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended"
+    sleep 0.1
+  done
+  return 1
+}
+save="$work/data/lark.json"
 
-pos=$(awk '$1 == "layout" && $2 == "/StageSelect/Stage01" { line = $3 " " $4 } END { print line }' "$work/out")
-[[ "$pos" != hidden* && -n "$pos" ]] || fail "the stage select is not up"
-[[ "$pos" == "$(to_window -170 350)" ]] || fail "layout mismatch: the game puts Stage01 at $pos, not $(to_window -170 350)"
-sleep 1
+# The stage select is up once the game reports its first card shown; a
+# resize makes it print its layout again (two sizes in turn, since only a
+# change counts), which also checks the coordinates computed here.
+up=""
+for i in $(seq 60); do
+  xdotool windowsize "$wid" $((450 + i % 2 * 30)) $((800 + i % 2 * 53))
+  sleep 0.4
+  read -r ww wh <<<"$(xdotool getwindowgeometry "$wid" | awk '/Geometry/ { split($2, g, "x"); print g[1], g[2] }')"
+  pos=$(awk '$1 == "layout" && $2 == "/StageSelect/Stage01" { line = $3 " " $4 } END { print line }' "$work/out")
+  if [[ -n "$pos" && "$pos" != hidden* ]]; then
+    [[ "$pos" == "$(to_window -170 350)" ]] || fail "layout mismatch: Stage01 at $pos, computed $(to_window -170 350)"
+    up=1
+    break
+  fi
+done
+[[ -n "$up" ]] || fail "the stage select never showed"
+sleep 0.8  # its fade-in
+
 # Canvas places from the scenes: Stage01 (-170, 350); Start (0, -20) on the
 # title; the room view is centred at (0, 180), so the coat zoom (-200, 20)
-# and the pocket (115, -40) of the room files are at y + 180.
+# and the pocket (115, -40) of the room files are at y + 180. Progress shows
+# in the stage's save: written when the stage opens, started at Start.
 click Stage01 -170 350
-sleep 2.5
+wait_for '[[ -s "$save" ]]' 150 || fail "the stage did not open"
+sleep 1.2  # the title's fade-in
 click StartButton 0 -20
-sleep 1
-click Zoom_Coat -200 200
-sleep 1
-click Get_Pocket 115 140
+wait_for 'grep -q "\"is_game_started\": true" "$save"' 50 || fail "Start did not enter the game"
+for _ in 1 2 3; do
+  sleep 0.6
+  click Zoom_Coat -200 200
+  sleep 0.6
+  click Get_Pocket 115 140
+  wait_for 'grep -q "\"item_belonging\": \[0," "$save"' 20 && break
+done
 
 # Item001 (number 0) in the first slot of the stage's save.
 save="$work/data/lark.json"

@@ -2,7 +2,9 @@
 // two cells, the cellar door, Daisy's three foods, the warm pizza and the
 // ending with its "Collection" mark.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -257,13 +259,19 @@ TEST(LarkEnding, CollectionIsMarkedOnlyAfterTheLastFrame) {
   EXPECT_TRUE(s.played("correct"));
 }
 
-// The app closed during the ending leaves the millet eaten and no key:
-// showing the lark again finishes the stage instead of leaving it stuck.
-TEST(LarkEnding, AnEndingCutShortIsPlayedAgain) {
+// The app closed during the ending leaves the millet eaten and no key (or
+// the key but no mark): showing the lark again finishes the stage instead of
+// leaving it stuck, and gives the key once.
+class LarkEndingCutShort : public ::testing::TestWithParam<bool> {};
+
+TEST_P(LarkEndingCutShort, IsPlayedAgain) {
+  const bool keyGiven = GetParam();
   Session s;
   s.clear({23});
   s.used({23});
+  if (keyGiven) s.hold({25});
   s.enter("Room_03_02_01_01_01");
+  EXPECT_FALSE(s.visible(kCommonUI));  // the ending's frames
   EXPECT_FALSE(ClearedInCollection());
   s.driver.Advance(1.6f);
   EXPECT_TRUE(ClearedInCollection());
@@ -273,6 +281,12 @@ TEST(LarkEnding, AnEndingCutShortIsPlayedAgain) {
   s.enter("Room_03_02_01_01_01");
   EXPECT_TRUE(s.visible(kCommonUI));
   EXPECT_TRUE(s.shownIn("Room_03_02_01_01_01", "SongNotes/Rise"));
+  int keys = 0;
+  for (int i = 0; i < game::ItemManager::MAX_ITEM_NUM; ++i) keys += s.data().GetBelongingItem(i) == Item(25);
+  EXPECT_EQ(keys, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(KeyGiven, LarkEndingCutShort, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "KeyButNoMark" : "NoKey"; });
 
 }  // namespace

@@ -27,6 +27,9 @@ struct Options {
   bool staticChecks = true;
   bool explore = true;
   std::size_t maxStates = 100000;
+  // Explore one order of independent tasks only (see explorer.h); off: every
+  // order, to validate the reduction on small stages.
+  bool reduce = true;
   double maxSeconds = 300;  // safety net only: the state bound keeps runs repeatable
   bool monkey = false;
   unsigned monkeySeed = 1;

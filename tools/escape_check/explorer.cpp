@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <memory>
+#include <queue>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -111,18 +113,65 @@ struct Action {
   int order = -1;      // Order
 };
 
+struct Edge {
+  int to = -1;
+  std::vector<int> taps;  // ids into tapNames_
+};
+
 struct State {
   std::string key;
   Snapshot snap;
-  int parent = -1;
+  int parent = -1;  // the state it was first reached from (shortest after the search)
   Action via;
   std::vector<std::string> taps;  // taps of via
-  int depth = 0;
+  long dist = 0;                  // taps from a fresh save (after the search)
   bool goal = false;
   bool expanded = false;
   int snapshotOk = -1;  // -1 unknown, 0 the snapshot does not restore it, 1 it does
-  std::vector<int> next;
+  int save = -1;        // its save state
+  std::vector<Edge> next;
   std::vector<int> surface;  // clickable buttons when first reached
+};
+
+// A state as reached by an action, before it is added: the transitions out
+// of a save state wait until its moves are chosen.
+struct Arrival {
+  int from = -1;
+  Action via;
+  std::vector<std::string> taps;
+  Snapshot snap;
+  std::string key;
+  std::vector<int> surface;
+  bool goal = false;
+  std::vector<int> hints;  // what the hint selector returned there
+  bool added = false;
+};
+
+// The arrivals of a save state that lead to one other save state.
+struct Move {
+  std::string target;                        // its save key
+  std::vector<int> arrivals;
+  std::vector<std::pair<int, int>> changes;  // (entry of canonVec, new value)
+  bool goal = false;
+  bool consumes = false;  // takes a held item away
+};
+
+// The states that share saved lists and puzzle inputs and differ only in
+// where the player stands and what is shown: navigation keeps a save state.
+struct SaveState {
+  std::string key;
+  std::vector<int> vec;
+  std::vector<int> canon;  // canonVec
+  std::vector<int> members;
+  std::deque<int> pending;  // members not yet expanded
+  std::vector<Arrival> arrivals;
+  std::vector<Move> moves;
+  std::map<std::string, int> moveOf;
+  std::set<std::string> canonTargets;  // canonVec of each move's target
+  int kept = -1;  // the one move explored, or -1: all of them
+  bool decided = false;
+  bool queued = false;
+  std::vector<int> confirmHere;  // save states kept to their move into this one
 };
 
 class Explorer {
@@ -154,8 +203,24 @@ class Explorer {
   void debugDiff(const State& st) const;
   std::vector<std::string> pathTo(int id) const;
   StateReport describe(int id) const;
-  void observe(int id);
+  void observe(int id, const std::vector<int>& hints);
   void checkLog(int from);
+  std::vector<int> saveVec(const Snapshot& s) const;
+  std::vector<int> canonVec(const Snapshot& s) const;
+  void setSave(const std::vector<int>& v, Snapshot& s) const;
+  Arrival arrive(int from, const Action& via, std::vector<std::string> taps) const;
+  std::pair<int, bool> addState(Arrival&& a);
+  void link(int from, int to, const std::vector<std::string>& taps);
+  void expandLocal(int save);
+  void addArrival(int save, Arrival&& a);
+  void decide(int save);
+  int chooseMove(int save);
+  bool localStronglyConnected(int save) const;
+  bool commutes(int save, int keep, int other);
+  bool confirmed(int save, int at) const;
+  void addMove(int save, int move);
+  void boundReached(int from);
+  void shortestPaths();
 
   const Options& options_;
   eng::TestDriver& drv_;
@@ -178,6 +243,17 @@ class Explorer {
 
   std::vector<State> states_;
   std::unordered_map<std::string, int> byKey_;
+  std::vector<SaveState> saves_;
+  std::unordered_map<std::string, int> saveByKey_;
+  std::deque<int> saveQueue_;
+  int expanding_ = -1;  // the save state whose states are being expanded
+  bool full_ = false, stop_ = false;
+  std::vector<std::size_t> orderWidth_;
+  std::vector<std::string> tapNames_;
+  std::unordered_map<std::string, int> tapId_;
+  std::map<int, std::vector<int>> hintStates_;  // by text id
+  std::vector<int> noHint_;
+  std::chrono::steady_clock::time_point start_;
   int live_ = -1;  // the state the game is in now, -1 when unknown
   std::size_t logErrors_ = 0;
   std::set<std::string> toldErrors_;
@@ -271,6 +347,7 @@ void Explorer::collectButtons() {
           }
           info.enterPath = enter.scalar;
           if (eng::Node* e = drv_.Find(enter.scalar)) orderEnter.insert(e);
+          orderWidth_.push_back(std::max(info.answerPaths.size(), m->Inputs().size()));
           orders_.push_back(std::move(info));
         }
       }
@@ -691,69 +768,157 @@ void Explorer::checkLog(int from) {
                                         at.taps.empty() ? std::string("none") : at.taps.back())});
 }
 
-void Explorer::observe(int id) {
+void Explorer::observe(int id, const std::vector<int>& ids) {
   State& st = states_[id];
   for (std::size_t i = 0; i < st.snap.items.size(); ++i)
     if (st.snap.items[i] != 0) out_.facts.itemsGot.insert(static_cast<int>(i));
   if (!om_) return;
-  const std::vector<int> ids = om_->showHintMessage();
-  if (ids.empty()) {
-    StateReport r = describe(id);
-    r.note = "the hint selector returned no id";
-    if (report_.hintWithoutText.size() < 50) report_.hintWithoutText.push_back(r);
-    return;
-  }
+  if (ids.empty()) noHint_.push_back(id);
   for (int hid : ids) {
     out_.facts.hintIds.insert(hid);
-    HintCase& h = out_.hints[hid];
-    if (h.states++ == 0) {
-      h.id = hid;
-      h.first = describe(id);
-    }
+    hintStates_[hid].push_back(id);
   }
 }
 
-ExploreOutcome Explorer::Run() {
-  out_.facts.ran = true;
-  report_.explored = true;
-  report_.goal = options_.goal;
-  if (!setup()) {
-    report_.explored = false;
-    return out_;
+// The saved lists and puzzle inputs of a snapshot as one vector: what a
+// move changes is a set of its entries.
+std::vector<int> Explorer::saveVec(const Snapshot& s) const {
+  std::vector<int> v;
+  v.insert(v.end(), s.belonging.begin(), s.belonging.end());
+  v.insert(v.end(), s.items.begin(), s.items.end());
+  v.insert(v.end(), s.flags.begin(), s.flags.end());
+  v.insert(v.end(), s.dials.begin(), s.dials.end());
+  for (std::size_t i = 0; i < s.orders.size(); ++i) {
+    v.push_back(static_cast<int>(s.orders[i].size()));
+    for (std::size_t k = 0; k < orderWidth_[i]; ++k) v.push_back(k < s.orders[i].size() ? s.orders[i][k] : -1);
   }
-  const auto start = Clock::now();
-  auto addState = [&](int parent, const Action& via, std::vector<std::string> taps) {
-    Snapshot snap = capture();
-    std::string key = keyOf(snap);
-    if (auto it = byKey_.find(key); it != byKey_.end()) return std::pair<int, bool>{it->second, false};
-    if (states_.size() >= options_.maxStates) return std::pair<int, bool>{-1, false};
-    byKey_.emplace(key, static_cast<int>(states_.size()));
-    State st;
-    st.key = std::move(key);
-    st.snap = std::move(snap);
-    st.surface = clickable();
-    st.parent = parent;
-    st.via = via;
-    st.taps = std::move(taps);
-    st.depth = parent >= 0 ? states_[parent].depth + 1 : 0;
-    st.goal = isGoal();
-    states_.push_back(std::move(st));
-    return std::pair<int, bool>{static_cast<int>(states_.size()) - 1, true};
+  return v;
+}
+
+// The same with the held items as a set: which slot an item lies in depends
+// only on the order things were picked up, and no game logic reads it, so
+// moves are compared up to the order of the slots.
+std::vector<int> Explorer::canonVec(const Snapshot& s) const {
+  std::vector<int> held(s.items.size(), 0);
+  for (int i : s.belonging)
+    if (i >= 0 && static_cast<std::size_t>(i) < held.size()) held[static_cast<std::size_t>(i)] = 1;
+  std::vector<int> v = saveVec(s);
+  v.erase(v.begin(), v.begin() + static_cast<long>(s.belonging.size()));
+  v.insert(v.begin(), held.begin(), held.end());
+  return v;
+}
+
+void Explorer::setSave(const std::vector<int>& v, Snapshot& s) const {
+  auto it = v.begin();
+  auto take = [&it](std::vector<int>& out) {
+    std::copy(it, it + static_cast<long>(out.size()), out.begin());
+    it += static_cast<long>(out.size());
   };
-  addState(-1, {}, {});
-  live_ = 0;
-  observe(0);
-  std::deque<int> queue{0};
-  bool full = false;
-  while (!queue.empty() && !full) {
-    if (std::chrono::duration<double>(Clock::now() - start).count() > options_.maxSeconds) {
+  take(s.belonging);
+  take(s.items);
+  take(s.flags);
+  take(s.dials);
+  for (std::size_t i = 0; i < s.orders.size(); ++i) {
+    const int n = *it++;
+    s.orders[i].assign(it, it + n);
+    it += static_cast<long>(orderWidth_[i]);
+  }
+}
+
+std::string bytesOf(const std::vector<int>& v) {
+  return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int));
+}
+
+Arrival Explorer::arrive(int from, const Action& via, std::vector<std::string> taps) const {
+  Arrival a;
+  a.from = from;
+  a.via = via;
+  a.taps = std::move(taps);
+  a.snap = capture();
+  a.key = keyOf(a.snap);
+  a.surface = clickable();
+  a.goal = isGoal();
+  if (om_) a.hints = om_->showHintMessage();  // the selector reads the game as it is now
+  return a;
+}
+
+std::pair<int, bool> Explorer::addState(Arrival&& a) {
+  if (auto it = byKey_.find(a.key); it != byKey_.end()) return {it->second, false};
+  if (states_.size() >= options_.maxStates) return {-1, false};
+  const int id = static_cast<int>(states_.size());
+  std::vector<int> vec = saveVec(a.snap);
+  std::string saveKey = bytesOf(vec);
+  int save = -1;
+  if (auto it = saveByKey_.find(saveKey); it != saveByKey_.end()) {
+    save = it->second;
+  } else {
+    save = static_cast<int>(saves_.size());
+    saveByKey_.emplace(saveKey, save);
+    SaveState sv;
+    sv.key = std::move(saveKey);
+    sv.vec = std::move(vec);
+    sv.canon = canonVec(a.snap);
+    saves_.push_back(std::move(sv));
+  }
+  byKey_.emplace(a.key, id);
+  State st;
+  st.key = std::move(a.key);
+  st.snap = std::move(a.snap);
+  st.surface = std::move(a.surface);
+  st.parent = a.from;
+  st.via = a.via;
+  st.taps = std::move(a.taps);
+  st.goal = a.goal;
+  st.save = save;
+  states_.push_back(std::move(st));
+  SaveState& sv = saves_[save];
+  sv.members.push_back(id);
+  sv.pending.push_back(id);
+  if (save != expanding_ && !sv.queued) {
+    sv.queued = true;
+    saveQueue_.push_back(save);
+  }
+  observe(id, a.hints);
+  return {id, true};
+}
+
+void Explorer::link(int from, int to, const std::vector<std::string>& taps) {
+  if (from < 0 || from == to) return;
+  Edge e;
+  e.to = to;
+  for (auto& t : taps) {
+    auto [it, fresh] = tapId_.emplace(t, static_cast<int>(tapNames_.size()));
+    if (fresh) tapNames_.push_back(t);
+    e.taps.push_back(it->second);
+  }
+  states_[from].next.push_back(std::move(e));
+}
+
+void Explorer::boundReached(int from) {
+  full_ = true;
+  report_.boundHit = true;
+  report_.boundWhy = fmt::format("the state bound of {} states was reached", options_.maxStates);
+  if (from >= 0) states_[from].expanded = false;  // its future is unknown
+}
+
+// Every action of every state of one save state: navigation, close-ups and
+// whatever else keeps the save stays inside and is followed at once; the
+// actions that change the save wait as arrivals of their move.
+void Explorer::expandLocal(int save) {
+  expanding_ = save;
+  while (!saves_[save].pending.empty() && !full_) {
+    if (std::chrono::duration<double>(Clock::now() - start_).count() > options_.maxSeconds) {
       report_.boundHit = true;
       report_.boundWhy = fmt::format("the safety time limit of {:.0f} s was reached", options_.maxSeconds);
+      stop_ = true;
       break;
     }
-    const int id = queue.front();
-    queue.pop_front();
-    if (states_[id].goal) continue;
+    const int id = saves_[save].pending.front();
+    saves_[save].pending.pop_front();
+    if (states_[id].goal) {
+      states_[id].expanded = true;
+      continue;
+    }
     if (!restore(id)) {
       report_.errors.push_back({"explore", describe(id).room,
                                 "a state could not be restored: replaying its taps gives another state, so the "
@@ -783,40 +948,265 @@ ExploreOutcome Explorer::Run() {
         continue;
       }
       ++report_.transitions;
-      auto [next, fresh] = addState(id, a, std::move(taps));
+      Arrival arrival = arrive(id, a, std::move(taps));
+      if (bytesOf(saveVec(arrival.snap)) != saves_[save].key) {
+        addArrival(save, std::move(arrival));
+        continue;
+      }
+      const std::vector<std::string> tapsOf = arrival.taps;
+      auto [next, fresh] = addState(std::move(arrival));
       if (next < 0) {
-        // A new state beyond the bound: this state stays unexpanded.
-        full = true;
-        report_.boundHit = true;
-        report_.boundWhy = fmt::format("the state bound of {} states was reached", options_.maxStates);
+        boundReached(id);
         break;
       }
       live_ = next;
-      if (next == id) continue;
-      states_[id].next.push_back(next);
-      if (fresh) {
-        states_[next].snapshotOk = -1;
-        observe(next);
-        queue.push_back(next);
-      }
+      link(id, next, tapsOf);
       if (eng::Log::Lines().size() > 20000) {
         eng::Log::Clear();
         logErrors_ = 0;
       }
     }
-    if (!full) states_[id].expanded = true;
+    if (!full_) states_[id].expanded = true;
   }
-  report_.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  if (std::getenv("ESCAPE_CHECK_DEBUG")) {
-    std::set<std::vector<int>> saved;
-    std::map<int, int> perRoom;
-    for (auto& s : states_) {
-      std::vector<int> d = s.snap.belonging;
-      d.insert(d.end(), s.snap.items.begin(), s.snap.items.end());
-      d.insert(d.end(), s.snap.flags.begin(), s.snap.flags.end());
-      saved.insert(d);
-      ++perRoom[s.snap.room];
+  expanding_ = -1;
+}
+
+void Explorer::addArrival(int save, Arrival&& a) {
+  SaveState& sv = saves_[save];
+  std::vector<int> to = saveVec(a.snap);
+  std::string target = bytesOf(to);
+  auto [it, fresh] = sv.moveOf.emplace(target, static_cast<int>(sv.moves.size()));
+  if (fresh) {
+    Move m;
+    m.target = target;
+    const std::vector<int> canon = canonVec(a.snap);
+    for (std::size_t i = 0; i < canon.size(); ++i)
+      if (canon[i] != sv.canon[i]) m.changes.emplace_back(static_cast<int>(i), canon[i]);
+    sv.canonTargets.insert(bytesOf(canon));
+    for (int held : states_[a.from].snap.belonging)
+      if (held >= 0 && std::find(a.snap.belonging.begin(), a.snap.belonging.end(), held) == a.snap.belonging.end())
+        m.consumes = true;
+    sv.moves.push_back(std::move(m));
+  }
+  Move& m = sv.moves[it->second];
+  m.goal = m.goal || a.goal;
+  m.arrivals.push_back(static_cast<int>(sv.arrivals.size()));
+  sv.arrivals.push_back(std::move(a));
+  // A move found after the save state's moves were chosen (a member reached
+  // late): its arrivals are added at once.
+  if (sv.decided && sv.kept < 0) addMove(save, it->second);
+}
+
+void Explorer::addMove(int save, int move) {
+  for (std::size_t k = 0; k < saves_[save].moves[move].arrivals.size() && !full_; ++k) {
+    Arrival& kept = saves_[save].arrivals[saves_[save].moves[move].arrivals[k]];
+    if (kept.added) continue;
+    kept.added = true;
+    Arrival a = std::move(kept);  // addState may grow saves_
+    const int from = a.from;
+    const std::vector<std::string> taps = a.taps;
+    auto [next, fresh] = addState(std::move(a));
+    if (next < 0) {
+      boundReached(from);
+      return;
     }
+    link(from, next, taps);
+  }
+}
+
+// The states of a save state reach one another by navigation alone, so that
+// they all have the same future and any of them stands for the save state.
+bool Explorer::localStronglyConnected(int save) const {
+  const SaveState& sv = saves_[save];
+  if (sv.members.empty()) return false;
+  std::unordered_map<int, std::vector<int>> back;
+  for (int m : sv.members) {
+    if (states_[m].goal || !states_[m].expanded) return false;
+    for (const Edge& e : states_[m].next)
+      if (states_[e.to].save == save) back[e.to].push_back(m);
+  }
+  auto reach = [&](bool forward) {
+    std::set<int> seen{sv.members.front()};
+    std::deque<int> todo{sv.members.front()};
+    while (!todo.empty()) {
+      const int s = todo.front();
+      todo.pop_front();
+      std::vector<int> near;
+      if (forward) {
+        for (const Edge& e : states_[s].next)
+          if (states_[e.to].save == save) near.push_back(e.to);
+      } else if (auto it = back.find(s); it != back.end()) {
+        near = it->second;
+      }
+      for (int n : near)
+        if (seen.insert(n).second) todo.push_back(n);
+    }
+    return seen.size() == sv.members.size();
+  };
+  return reach(true) && reach(false);
+}
+
+// Whether move `keep` still does what it did after move `other`: its tap,
+// from the same place, with the saved lists that `other` left.
+bool Explorer::commutes(int save, int keep, int other) {
+  const SaveState& sv = saves_[save];
+  const Arrival& a = sv.arrivals[sv.moves[keep].arrivals.front()];
+  const Arrival& b = sv.arrivals[sv.moves[other].arrivals.front()];
+  Snapshot mixed = states_[a.from].snap;
+  setSave(saveVec(b.snap), mixed);
+  std::vector<int> want = canonVec(b.snap);
+  for (auto [entry, value] : sv.moves[keep].changes) want[static_cast<std::size_t>(entry)] = value;
+  restoreSnapshot(mixed);
+  live_ = -1;
+  std::vector<std::string> taps;
+  if (!perform(a.via, taps) || isGoal()) return false;
+  return canonVec(capture()) == want;
+}
+
+// Partial-order reduction on save states. A move is kept alone when it
+// changes entries no other move of the save state touches, takes no held
+// item away, leads to a save state not seen before, and commutes with every
+// other move: it still works after each of them (checked here) and each of
+// them still works after it (checked when its target is expanded, see
+// confirmed; otherwise all moves are added after all).
+//
+// Why dead ends are not missed: a kept move `a` stays enabled and commutes
+// along every path that avoids it (independent tasks: disjoint entries, the
+// diamond checked both ways). Then a path from s to the clear maps to one
+// from a(s) of the same length, so s and a(s) are both live or both dead;
+// and a path from s to a dead end d maps to one from a(s) to a(d), which is
+// dead too (a successor of a dead state). Kept moves go to new save states
+// only, so a chain of kept moves never closes a cycle and ends in a save
+// state whose moves are all explored (the usual proviso). Dead ends of the
+// explored graph are thus real, and a stage with a dead end shows one; the
+// ones reported stand for the orders of independent tasks not explored.
+// What the checks here cannot see is a move that only a later task opens
+// (a new hot spot that takes the same item): kept moves never take a held
+// item away, so the item is still there to be tried on it.
+int Explorer::chooseMove(int save) {
+  const std::size_t n = saves_[save].moves.size();
+  static const bool debug = std::getenv("ESCAPE_CHECK_DEBUG") != nullptr;
+  if (debug) {
+    std::string why;
+    for (const Move& m : saves_[save].moves) {
+      why += fmt::format(" [{}{}{}:", m.consumes ? "C" : "", saveByKey_.count(m.target) ? "K" : "", m.goal ? "G" : "");
+      for (auto [e, v] : m.changes) why += fmt::format(" {}={}", e, v);
+      why += "]";
+    }
+    fmt::print(stderr, "save {} sc={} moves{}\n", save, n >= 2 && localStronglyConnected(save), why);
+  }
+  if (n < 2 || !localStronglyConnected(save)) return -1;
+  for (const Move& m : saves_[save].moves)
+    if (m.goal) return -1;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Move& m = saves_[save].moves[i];
+    if ((m.consumes && !std::getenv("G2_CONSUME")) || saveByKey_.count(m.target)) continue;
+    std::set<int> touched;
+    for (auto [entry, value] : m.changes) touched.insert(entry);
+    bool disjoint = true;
+    for (std::size_t j = 0; j < n && disjoint; ++j)
+      if (j != i)
+        for (auto [entry, value] : saves_[save].moves[j].changes) disjoint = disjoint && !touched.count(entry);
+    if (!disjoint) continue;
+    bool all = true;
+    for (std::size_t j = 0; j < n && all; ++j)
+      if (j != i) all = commutes(save, static_cast<int>(i), static_cast<int>(j));
+    if (all) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// Each move of `save` other than the kept one is a move of `at` (the kept
+// move's target) with the same changes.
+bool Explorer::confirmed(int save, int at) const {
+  const SaveState& sv = saves_[save];
+  for (std::size_t j = 0; j < sv.moves.size(); ++j) {
+    if (static_cast<int>(j) == sv.kept) continue;
+    std::vector<int> want = saves_[at].canon;
+    for (auto [entry, value] : sv.moves[j].changes) want[static_cast<std::size_t>(entry)] = value;
+    if (!saves_[at].canonTargets.count(bytesOf(want))) return false;
+  }
+  return true;
+}
+
+void Explorer::decide(int save) {
+  std::vector<int> waiting;
+  waiting.swap(saves_[save].confirmHere);
+  for (int w : waiting) {
+    if (saves_[w].kept < 0 || confirmed(w, save)) continue;
+    saves_[w].kept = -1;
+    for (std::size_t m = 0; m < saves_[w].moves.size(); ++m) addMove(w, static_cast<int>(m));
+  }
+  const bool again = saves_[save].decided;
+  saves_[save].decided = true;
+  const int keep = options_.reduce && !again ? chooseMove(save) : -1;
+  live_ = -1;
+  if (keep >= 0) {
+    saves_[save].kept = keep;
+    addMove(save, keep);
+    const std::string target = saves_[save].moves[keep].target;
+    if (auto it = saveByKey_.find(target); it != saveByKey_.end()) saves_[it->second].confirmHere.push_back(save);
+    return;
+  }
+  saves_[save].kept = -1;
+  for (std::size_t m = 0; m < saves_[save].moves.size(); ++m) addMove(save, static_cast<int>(m));
+}
+
+// Tap counts of the shortest sequences through the explored graph (the
+// search goes save state by save state, not breadth first).
+void Explorer::shortestPaths() {
+  const long inf = std::numeric_limits<long>::max();
+  std::vector<long> dist(states_.size(), inf);
+  std::vector<int> parent(states_.size(), -1);
+  std::vector<const Edge*> via(states_.size(), nullptr);
+  using Item = std::pair<long, int>;
+  std::priority_queue<Item, std::vector<Item>, std::greater<>> todo;
+  dist[0] = 0;
+  todo.push({0, 0});
+  while (!todo.empty()) {
+    auto [d, s] = todo.top();
+    todo.pop();
+    if (d != dist[s]) continue;
+    for (const Edge& e : states_[s].next) {
+      const long nd = d + static_cast<long>(e.taps.size());
+      if (nd < dist[e.to]) {
+        dist[e.to] = nd;
+        parent[e.to] = s;
+        via[e.to] = &e;
+        todo.push({nd, e.to});
+      }
+    }
+  }
+  for (std::size_t i = 1; i < states_.size(); ++i) {
+    if (!via[i]) continue;
+    states_[i].dist = dist[i];
+    states_[i].parent = parent[i];
+    states_[i].taps.clear();
+    for (int t : via[i]->taps) states_[i].taps.push_back(tapNames_[static_cast<std::size_t>(t)]);
+  }
+}
+
+ExploreOutcome Explorer::Run() {
+  out_.facts.ran = true;
+  report_.explored = true;
+  report_.goal = options_.goal;
+  if (!setup()) {
+    report_.explored = false;
+    return out_;
+  }
+  start_ = Clock::now();
+  addState(arrive(-1, {}, {}));
+  live_ = 0;
+  while (!saveQueue_.empty() && !full_ && !stop_) {
+    const int save = saveQueue_.front();
+    saveQueue_.pop_front();
+    saves_[save].queued = false;
+    expandLocal(save);
+    if (full_ || stop_) break;
+    decide(save);
+  }
+  report_.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
+  if (std::getenv("ESCAPE_CHECK_DEBUG")) {
     std::map<std::string, int> vary;
     for (auto& s : states_) {
       for (std::size_t i = 0; i < s.snap.items.size(); ++i)
@@ -826,22 +1216,33 @@ ExploreOutcome Explorer::Run() {
       if (s.snap.closeUp >= 0) ++vary["closeup " + ItemName(s.snap.closeUp)];
     }
     for (auto& [k, n] : vary) fmt::print(stderr, "  {} {}\n", k, n);
-    fmt::print(stderr, "{} states, {} distinct saved lists, {} close-up states\n", states_.size(), saved.size(),
+    for (int m : saves_[saves_.size() / 2].members) {
+      const Snapshot& q = states_[m].snap;
+      fmt::print(stderr, "  member room {} closeUp {} zoomed {} selected {} previous {} surface {}\n",
+                 q.room >= 0 ? rooms_[q.room]->GetNode().Name() : "-", q.closeUp, q.zoomed, q.selected, q.previous,
+                 states_[m].surface.size());
+    }
+    fmt::print(stderr, "{} states, {} save states, {} close-up states\n", states_.size(), saves_.size(),
                std::count_if(states_.begin(), states_.end(), [](const State& s) { return s.snap.closeUp >= 0; }));
   }
   report_.states = states_.size();
+  report_.saveStates = saves_.size();
+  report_.reducedSaves = static_cast<std::size_t>(
+      std::count_if(saves_.begin(), saves_.end(), [](const SaveState& s) { return s.kept >= 0; }));
+  shortestPaths();
+  auto shorter = [&](int a, int b) { return states_[a].dist < states_[b].dist || (states_[a].dist == states_[b].dist && a < b); };
 
   // Goal and dead ends: a state is live when the goal, or a state not yet
   // expanded (its future is unknown), can be reached from it.
   std::vector<std::vector<int>> reverse(states_.size());
   for (std::size_t i = 0; i < states_.size(); ++i)
-    for (int n : states_[i].next) reverse[n].push_back(static_cast<int>(i));
+    for (const Edge& e : states_[i].next) reverse[e.to].push_back(static_cast<int>(i));
   std::vector<char> live(states_.size(), 0);
   std::deque<int> todo;
   int bestGoal = -1;
   for (std::size_t i = 0; i < states_.size(); ++i) {
     const bool goal = states_[i].goal;
-    if (goal && (bestGoal < 0 || states_[i].depth < states_[bestGoal].depth)) bestGoal = static_cast<int>(i);
+    if (goal && (bestGoal < 0 || shorter(static_cast<int>(i), bestGoal))) bestGoal = static_cast<int>(i);
     if (goal || !states_[i].expanded) {
       live[i] = 1;
       todo.push_back(static_cast<int>(i));
@@ -861,9 +1262,22 @@ ExploreOutcome Explorer::Run() {
   std::vector<int> dead;
   for (std::size_t i = 0; i < states_.size(); ++i)
     if (!live[i]) dead.push_back(static_cast<int>(i));
-  std::stable_sort(dead.begin(), dead.end(), [&](int a, int b) { return states_[a].depth < states_[b].depth; });
+  std::sort(dead.begin(), dead.end(), shorter);
   report_.deadEndCount = dead.size();
   for (std::size_t i = 0; i < dead.size() && i < 200; ++i) report_.deadEnds.push_back(describe(dead[i]));
+
+  for (auto& [hid, ids] : hintStates_) {
+    HintCase& h = out_.hints[hid];
+    h.id = hid;
+    h.states = ids.size();
+    h.first = describe(*std::min_element(ids.begin(), ids.end(), shorter));
+  }
+  std::sort(noHint_.begin(), noHint_.end(), shorter);
+  for (std::size_t i = 0; i < noHint_.size() && report_.hintWithoutText.size() < 50; ++i) {
+    StateReport r = describe(noHint_[i]);
+    r.note = "the hint selector returned no id";
+    report_.hintWithoutText.push_back(std::move(r));
+  }
   return out_;
 }
 

@@ -34,6 +34,8 @@ options:
                       reachability check besides initRoom; repeatable
   --skip CHECK,...    count the findings of these checks (item, text, room,
                       ...) without failing: known gaps of a fixture
+  --no-reduce         explore every order of independent tasks (slow;
+                      validates the reduction)
   --no-explore        static checks only
   --monkey SEED MIN   also tap at random for MIN minutes of game time
   --help              this text
@@ -94,6 +96,8 @@ int main(int argc, char** argv) {
         if (comma > pos) base.skip.push_back(list.substr(pos, comma - pos));
         pos = comma + 1;
       }
+    } else if (a == "--no-reduce") {
+      base.reduce = false;
     } else if (a == "--no-explore") {
       base.explore = false;
     } else if (a == "--monkey") {

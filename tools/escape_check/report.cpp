@@ -84,6 +84,8 @@ std::string ToText(const Report& r) {
   if (r.explored) {
     out += fmt::format("exploration: {} states, {} transitions in {:.1f} s ({} restored by replay)\n", r.states,
                        r.transitions, r.seconds, r.replays);
+    out += fmt::format("  {} save states, {} of them explored by one of their independent moves only\n",
+                       r.saveStates, r.reducedSaves);
     const std::string goal = r.goal == "clear" ? "the clear dialog" : r.goal;
     if (r.clearReachable) {
       out += fmt::format("  {} is reachable in {} taps:\n", goal, r.shortestClear.size());
@@ -134,6 +136,8 @@ std::string ToJson(const std::vector<Report>& reports) {
     out += fmt::format("    \"shortest_clear\": {},\n", jsonList(r.shortestClear));
     out += fmt::format("    \"states\": {},\n", r.states);
     out += fmt::format("    \"transitions\": {},\n", r.transitions);
+    out += fmt::format("    \"save_states\": {},\n", r.saveStates);
+    out += fmt::format("    \"reduced_save_states\": {},\n", r.reducedSaves);
     out += fmt::format("    \"dead_end_count\": {},\n", r.deadEndCount);
     out += fmt::format("    \"dead_ends\": {},\n", jsonArray(r.deadEnds, jsonState, "    "));
     out += fmt::format("    \"hint_without_text\": {},\n", jsonArray(r.hintWithoutText, jsonState, "    "));

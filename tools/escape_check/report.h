@@ -49,6 +49,8 @@ struct Report {
   std::string boundWhy;
   double seconds = 0;
   std::size_t replays = 0;  // states restored by replaying their last action
+  std::size_t saveStates = 0;    // distinct saved lists and puzzle inputs among the states
+  std::size_t reducedSaves = 0;  // of them, explored with one move only (independent tasks)
   MonkeyReport monkey;
   std::size_t skipped = 0;  // findings of checks named by --skip
   std::string skippedChecks;

@@ -224,11 +224,7 @@ rooms.append(closeup("Room_02_01_01_01_01", "room_02_01_01_01_01", {
     "Room_02_01_01_01",
     [hs("Use_Mouse", -170, 40, 220, 260, "eat"),
      hs("Use_Mole", 170, 40, 220, 260, "glass"),
-     # An empty speech balloon between the two: tap it to talk.
-     node("Talk_Pair", 0, 240, 180, 130, [
-         {"type": "Image", "sprite": sp("balloon")},
-         {"type": "Button", "onClick": Flow(["EventButton.OnClicked"])},
-         {"type": "EventButton", "clickSound": ""}]),
+     hs("Talk_Pair", 0, 230, 320, 100, ""),  # the speech dots above the pair
      pic("BalloonL", "balloon_cheese", -170, 250, 180, 130, active=False),
      pic("BalloonR", "balloon_specs", 170, 250, 180, 130, active=False),
      zoom("Zoom_Plate", -170, -150, 200, 110, "Room_02_01_01_01_01_01", active=False)]))
@@ -253,7 +249,7 @@ rooms.append(dial_room("Room_02_01_01_01_02_01", "Room_02_01_01_01_02", "LogicFl
                        "Item008", "room_02_01_01_01_02_01_open", "room_02_01_01_01_02_01_empty", "Get_Specs",
                        (0, 90, 260, 160), "CaseInput",
                        [("Wheel_1", (-150, -20)), ("Wheel_2", (0, -20)), ("Wheel_3", (150, -20))], KNOBS,
-                       "Case_Check", (0, 200, 160, 80), [0, 1, 2]))
+                       "Case_Check", (0, 200, 160, 90), [0, 1, 2]))
 
 rooms.append(closeup("Room_02_02", "room_02_02", {
     "type": "UseRoomManager", "useParam": use("Item009", "room_02_02", "room_02_02_open", "Use_Padlock"),
@@ -377,7 +373,7 @@ rooms.append(closeup("Room_03_01_02", "spring_1", [
     [node("NotesSwitch", comps=[
         {"type": "FlagRoomManager", "flagParam": FlowMap({"LogicFlag": "LogicFlag020"}),
          "afterInputUI": "./Notes/Rise"}],
-        children=[riser("Notes", 0, 60, 0.5, "Rise", 0,
+        children=[riser("Notes", 0, 60, 0.45, "Rise", 0,
                         [("note_gold", -120, 0, 160), ("note_gold", 80, 60, 160), ("note_gold", 280, -20, 160)],
                         active=False)])]))
 
@@ -417,8 +413,10 @@ rooms.append(closeup("Room_03_02_01_01_01", "room_03_02_01_01_01", {
     [hs("Talk_Lark", 0, 80, 260, 300, "bird"),
      hs("Use_Lark", 0, 80, 260, 300, "eat", active=False),
      pic("LarkBalloon", "balloon_millet", 150, 230, 180, 130, active=False),
-     riser("SongNotes", 0, 120, 0.4, "Rise", 0,
-           [("note_red", -100, 0, 300), ("note_blue", 150, 80, 300)], active=False)]))
+     # Gold and small, from the beak, below the song's row of coloured notes
+     # (the latch's clue), so that they never mix with it.
+     riser("SongNotes", -170, 40, 0.18, "Rise", 0,
+           [("note_gold", -100, 0, 300), ("note_gold", 150, 80, 300)], active=False)]))
 
 rooms.append(closeup("Room_03_02_01_01_02", "room_03_02_01_01_02", {
     "type": "GetAfterOpenRoomManager", "defaultSprite": sp("room_03_02_01_01_02"), "openButton": "./Open_SeedBox",
@@ -432,9 +430,9 @@ rooms.append(closeup("Room_03_02_02", "room_03_02_02", {
     "type": "Lark_03_02_02_Manager", "useParam": use("Item012", "room_03_02_02", "room_03_02_02_open", "Use_TrunkKey"),
     "zoomBeforeArea": "./Zoom_TrunkWindow", "zoomAfterArea": "./Zoom_TrunkInside"},
     "Room_03_02",
-    [zoom("Zoom_TrunkWindow", 60, 135, 180, 170, "Room_03_02_02_02"),
+    [zoom("Zoom_TrunkWindow", -60, 120, 200, 200, "Room_03_02_02_02"),
      zoom("Zoom_TrunkInside", 0, 60, 320, 260, "Room_03_02_02_01", active=False),
-     hs("Use_TrunkKey", 150, 30, 96, 100, "unlock")]))
+     hs("Use_TrunkKey", 150, 40, 120, 140, "unlock")]))
 
 rooms.append(closeup("Room_03_02_02_01", "room_03_02_02_01", {
     "type": "GetRoomManager", "getParam": get("Item005", "room_03_02_02_01", "room_03_02_02_01_empty", "Get_Frost")},
@@ -503,7 +501,7 @@ rooms.append(closeup("Room_04_02", "room_04_02", {
 rooms.append(dial_room("Room_04_03", "Room_04", "LogicFlag019", "room_04_03", "Item019", "room_04_03_open",
                        "room_04_03_empty", "Get_Sickle", (0, 40, 260, 240), "CabinetInput",
                        [("Note_1", (-225, -10)), ("Note_2", (-75, -10)), ("Note_3", (75, -10)), ("Note_4", (225, -10))],
-                       KNOBS, "Cabinet_Check", (0, 180, 160, 80), [1, 2, 2, 0]))
+                       KNOBS, "Cabinet_Check", (0, 180, 160, 90), [1, 2, 2, 0]))
 
 # ---- Room_05 kitchen and byre ----
 rooms.append(room("Room_05", "room_05", {
@@ -521,7 +519,7 @@ rooms.append(closeup("Room_05_01", "room_05_01", {
     "type": "UseRoomManager", "useParam": use("Item013", "room_05_01", "room_05_01_open", "Use_KitchenKey"),
     "afterInputUI": "./Zoom_Counter"},
     "Room_05",
-    [hs("Use_KitchenKey", 130, 0, 140, 160, "unlock"),
+    [hs("Use_KitchenKey", 96, -25, 120, 150, "unlock"),
      zoom("Zoom_Counter", 0, 80, 300, 300, "Room_05_01_01", active=False)]))
 
 rooms.append(closeup("Room_05_01_01", "room_05_01_01", {
@@ -607,8 +605,9 @@ rooms.append(closeup("Room_05_03_01", "room_05_03_01", {
     "Room_05_03",
     [hs("Turn_Crank", 200, -20, 160, 160, "notes"),
      hs("Use_Crank", 200, -20, 160, 160, "notes"),
-     riser("MusicNotes", 0, -60, 0.45, "Rise", 0,
-           [("note_yellow", -260, 0, 300), ("note_blue", 0, 90, 300), ("note_red", 260, 30, 300)], active=False)]))
+     # Above the box, clear of the comb whose teeth are the cabinet's clue.
+     riser("MusicNotes", 0, 170, 0.28, "Rise", 0,
+           [("note_gold", -260, 0, 300), ("note_gold", 0, 90, 300), ("note_gold", 260, 30, 300)], active=False)]))
 
 rooms.append(closeup("Room_05_04", "room_05_04", {
     "type": "GetAfterUseRoomManager",

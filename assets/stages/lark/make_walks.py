@@ -391,8 +391,20 @@ def part6(w):
     w.l('expect cleared Lark')
     w.l('expect visible /GameView/Game/Dialogs/ClearDialog')
     w.l("expect sound correct")
+    w.l("wait 1")
     w.shot("clear_dialog")
     w.hint(153, 154)
+
+def after_clear_shots(w):
+    """Views only seen after the clear, for the screenshot run."""
+    w.back("Room_03"); w.zoom("Zoom_Clock", "Room_03_02"); w.shot("room_03_02_bell")
+    w.zoom("Zoom_Hood", "Room_03_02_01"); w.zoom("Zoom_Loft", "Room_03_02_01_01")
+    w.zoom("Zoom_Lark", "Room_03_02_01_01_01"); w.l("wait 1"); w.shot("room_03_02_01_01_01_song")
+    w.back("Room_03_02_01_01"); w.back("Room_03_02_01"); w.back("Room_03_02"); w.back("Room_03")
+    w.left("Room_02"); w.zoom("Zoom_Cupboard", "Room_02_02"); w.zoom("Zoom_TinyDoor", "Room_02_02_01")
+    w.tap("Move_TinyDoor", 0.5); w.room = "Room_02_02_01_01"; w.shot("room_02_02_01_01_frost")
+    w.zoom("Zoom_HouseFront", "Room_02_02_01_01_01"); w.shot("room_02_02_01_01_01_frost")
+
 
 def part7(w):
     """After the clear: Continue, the front door and the song latch."""
@@ -421,6 +433,12 @@ def part7(w):
     w.hint(155)
     w.back("Room_03_01")
     w.l(f"expect visible {R}Room_03_01/DoorAfter/Zoom_Meadow")
+    if w.shots:
+        after_clear_shots(w)
+    w.c("The stage-select card of Lark now wears its cleared mark.")
+    w.l("load 1")
+    w.l("wait 0.6")
+    w.l("expect sprite /StageSelect/Stage01/Mark ui/cleared_stamp")
 
 HEADERS = {
     "lark.walk": "# Lark from a fresh data directory: loading, stage select, Start, every\n"

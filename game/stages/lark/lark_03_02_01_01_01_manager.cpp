@@ -24,10 +24,15 @@ void Lark_03_02_01_01_01_Manager::OnActivate() {
   UseAfterTalkManager::OnActivate();
   // The millet was eaten but the ending never finished (the app was closed
   // during it): play it again so the stage can still be cleared.
-  if (WasItemUsed(useParam) && !DataManager::Instance().GotItem(kDoorKey)) {
+  if (WasItemUsed(useParam) && !(DataManager::Instance().GotItem(kDoorKey) && recorded())) {
     endingAfterAnime = true;
     StartSequence(DoAnimation(useParam.AnimeParamList));
   }
+}
+
+bool Lark_03_02_01_01_01_Manager::recorded() const {
+  const OriginalManager* original = originalManager.Get();
+  return !original || SaveStoreManager::Load<bool>(original->GameTitle(), COLLECTION_FILE, false);
 }
 
 void Lark_03_02_01_01_01_Manager::UseItem(EventButton* eventButton) {
@@ -43,7 +48,8 @@ void Lark_03_02_01_01_01_Manager::OnAnimeEnd() {
     return;
   }
   SoundManager::Play("correct");
-  ItemManager::Instance().AddItem(kDoorKey);
+  // Given once: an ending played again after an interruption finds it given.
+  if (!DataManager::Instance().GotItem(kDoorKey)) ItemManager::Instance().AddItem(kDoorKey);
   if (OriginalManager* original = originalManager.Get())
     SaveStoreManager::Save(original->GameTitle(), true, COLLECTION_FILE);
   GameManager::Instance().ShowClearDialog();

@@ -24,6 +24,10 @@ class Lark_03_02_01_01_01_Manager : public UseAfterTalkManager {
 
   eng::Handle<OriginalManager> originalManager;
   bool endingAfterAnime = false;
+
+ private:
+  // Whether "Collection" has the stage as cleared.
+  bool recorded() const;
 };
 
 }  // namespace game
