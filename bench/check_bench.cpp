@@ -1,8 +1,8 @@
 // The stage checker's exploration, one core, as CI runs it:
 //   - TestStage: the whole exploration of the test stage (to its door);
-//   - Lark: the exploration of stage Lark up to a bound of states, so that
-//     the figure is comparable between runs; the counters give the states
-//     reached and whether the bound ended the run.
+//   - Lark: the whole exploration of stage Lark (one order of its
+//     independent tasks) within the default state bound; the counters give
+//     the states and save states reached and whether the bound ended the run.
 
 #include <benchmark/benchmark.h>
 
@@ -29,6 +29,7 @@ void run(benchmark::State& state, escape_check::Options o) {
   escape_check::Report r;
   for (auto _ : state) r = escape_check::CheckScene(o);
   state.counters["states"] = static_cast<double>(r.states);
+  state.counters["save_states"] = static_cast<double>(r.saveStates);
   state.counters["bound_hit"] = r.boundHit ? 1 : 0;
   state.counters["clear_reachable"] = r.clearReachable ? 1 : 0;
 }
@@ -43,9 +44,8 @@ BENCHMARK(BM_CheckTestStage)->Unit(benchmark::kMillisecond);
 
 void BM_CheckLark(benchmark::State& state) {
   escape_check::Options o = options("assets/scenes/lark.yaml");
-  o.maxStates = static_cast<std::size_t>(state.range(0));
   run(state, o);
 }
-BENCHMARK(BM_CheckLark)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CheckLark)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

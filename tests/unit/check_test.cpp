@@ -83,8 +83,13 @@ TEST(CheckTest, BrokenFixturesAreReportedWithAUsefulMessage) {
   }
 }
 
-TEST(CheckTest, DeadEndIsFoundWithTheTapsThatLeadThere) {
-  const escape_check::Report r = escape_check::CheckScene(fixture("deadend"));
+// With one order of independent tasks explored, and with every order.
+class DeadEndTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DeadEndTest, DeadEndIsFoundWithTheTapsThatLeadThere) {
+  escape_check::Options o = fixture("deadend");
+  o.reduce = GetParam();
+  const escape_check::Report r = escape_check::CheckScene(o);
   EXPECT_TRUE(r.errors.empty()) << findings(r);
   EXPECT_TRUE(r.clearReachable);
   ASSERT_GT(r.deadEndCount, 0u) << findings(r);
@@ -96,6 +101,28 @@ TEST(CheckTest, DeadEndIsFoundWithTheTapsThatLeadThere) {
   EXPECT_TRUE(first.held.empty());
   EXPECT_TRUE(r.Failed());
   EXPECT_NE(escape_check::ToJson({r}).find("Room_03/Drain"), std::string::npos);
+}
+INSTANTIATE_TEST_SUITE_P(CheckTest, DeadEndTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Reduced" : "EveryOrder"; });
+
+TEST(CheckTest, IndependentTasksAreExploredInOneOrder) {
+  escape_check::Options o = fixture("independent");
+  o.staticChecks = false;  // its coin and shell are given and never used
+  o.reduce = false;
+  const escape_check::Report every = escape_check::CheckScene(o);
+  o.reduce = true;
+  const escape_check::Report one = escape_check::CheckScene(o);
+  for (const escape_check::Report* r : {&every, &one}) {
+    EXPECT_TRUE(r->clearReachable) << findings(*r);
+    EXPECT_EQ(r->deadEndCount, 0u) << findings(*r);
+    EXPECT_FALSE(r->boundHit);
+  }
+  // Every order reaches each subset of the three pick-ups; one order only a
+  // chain of them.
+  EXPECT_EQ(every.reducedSaves, 0u);
+  EXPECT_GT(one.reducedSaves, 0u);
+  EXPECT_LT(one.saveStates, every.saveStates) << findings(one) << findings(every);
+  EXPECT_LT(one.states, every.states);
 }
 
 TEST(CheckTest, HintWithoutTextNamesTheIdAndTheLanguage) {

@@ -188,9 +188,10 @@ class Explorer {
   bool blocked() const;
   bool isGoal() const;
   Snapshot capture() const;
-  std::string keyOf(const Snapshot& s) const;
+  std::string keyOf(const Snapshot& s) const { return keyOf(s, clickable()); }
+  std::string keyOf(const Snapshot& s, const std::vector<int>& surface) const;
   std::vector<int> clickable() const;
-  std::vector<Action> actions() const;
+  std::vector<Action> actions(const std::vector<int>& surface) const;
   bool perform(const Action& a, std::vector<std::string>& taps);
   bool tap(const std::string& path, std::vector<std::string>& taps);
   bool tapSlot(int item, std::vector<std::string>& taps);
@@ -509,7 +510,7 @@ std::vector<int> Explorer::clickable() const {
 //   their first position anyway, so resetting them changes nothing.
 // The snapshot keeps all three, so that a state is restored exactly as it
 // was first reached.
-std::string Explorer::keyOf(const Snapshot& s) const {
+std::string Explorer::keyOf(const Snapshot& s, const std::vector<int>& surface) const {
   std::string k;
   auto put = [&k](int v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
   for (int v : s.belonging) put(v);
@@ -524,11 +525,11 @@ std::string Explorer::keyOf(const Snapshot& s) const {
   put(s.closeUp);
   put(s.zoomed);
   put(s.closeUp >= 0 ? s.selected : -2);
-  for (int b : clickable()) put(b);
+  for (int b : surface) put(b);
   return k;
 }
 
-std::vector<Action> Explorer::actions() const {
+std::vector<Action> Explorer::actions(const std::vector<int>& surface) const {
   std::vector<Action> out;
   const bool open = closeUpItem() >= 0;
   const int zoomed = zoomedItem();
@@ -546,7 +547,7 @@ std::vector<Action> Explorer::actions() const {
     for (int i : held)
       if (i != zoomed && i != selected) choices.push_back(i);
   }
-  for (int b : clickable()) {
+  for (int b : surface) {
     switch (buttons_[b].kind) {
       case ButtonKind::Arrow:
       case ButtonKind::Plain: out.push_back({ActionKind::Tap, b}); break;
@@ -717,7 +718,8 @@ bool Explorer::restore(int id) {
   if (st.snapshotOk != 0) {
     restoreSnapshot(st.snap);
     if (std::getenv("ESCAPE_CHECK_DEBUG")) debugDiff(st);
-    if (keyOf(capture()) == st.key) {
+    // Restoring is deterministic: once a snapshot gave its state back it does again.
+    if (st.snapshotOk == 1 || keyOf(capture()) == st.key) {
       st.snapshotOk = 1;
       live_ = id;
       return true;
@@ -835,8 +837,8 @@ Arrival Explorer::arrive(int from, const Action& via, std::vector<std::string> t
   a.via = via;
   a.taps = std::move(taps);
   a.snap = capture();
-  a.key = keyOf(a.snap);
   a.surface = clickable();
+  a.key = keyOf(a.snap, a.surface);
   a.goal = isGoal();
   if (om_) a.hints = om_->showHintMessage();  // the selector reads the game as it is now
   return a;
@@ -925,7 +927,7 @@ void Explorer::expandLocal(int save) {
                                 "stage does not play the same twice (tap sequence in the JSON report)"});
       continue;
     }
-    const std::vector<Action> todo = actions();
+    const std::vector<Action> todo = actions(states_[id].surface);  // restored: the key holds the surface
     for (const Action& a : todo) {
       if (!restore(id)) break;
       std::vector<std::string> taps;
@@ -1081,8 +1083,9 @@ bool Explorer::commutes(int save, int keep, int other) {
 // explored graph are thus real, and a stage with a dead end shows one; the
 // ones reported stand for the orders of independent tasks not explored.
 // What the checks here cannot see is a move that only a later task opens
-// (a new hot spot that takes the same item): kept moves never take a held
-// item away, so the item is still there to be tried on it.
+// and that conflicts with the kept one (a hot spot shown later that takes
+// the same item): that stays an assumption, validated by --no-reduce.
+// Slot order is ignored in these comparisons (canonVec).
 int Explorer::chooseMove(int save) {
   const std::size_t n = saves_[save].moves.size();
   static const bool debug = std::getenv("ESCAPE_CHECK_DEBUG") != nullptr;
@@ -1100,7 +1103,7 @@ int Explorer::chooseMove(int save) {
     if (m.goal) return -1;
   for (std::size_t i = 0; i < n; ++i) {
     const Move& m = saves_[save].moves[i];
-    if ((m.consumes && !std::getenv("G2_CONSUME")) || saveByKey_.count(m.target)) continue;
+    if (saveByKey_.count(m.target)) continue;
     std::set<int> touched;
     for (auto [entry, value] : m.changes) touched.insert(entry);
     bool disjoint = true;

@@ -14,6 +14,12 @@
 // state that only a tap makes), the parent is restored and the last action
 // replayed.
 //
+// States are grouped by save state (saved lists and puzzle inputs); all
+// states of a save state are expanded together, and the moves to other save
+// states are then chosen: one of them alone when it is independent of the
+// others (partial-order reduction, see chooseMove), all of them otherwise.
+// The shortest tap sequences are computed on the explored graph afterwards.
+//
 // Dials and order buttons are entered with the puzzle's answer only, and a
 // sort plate is given the item its answer wants or emptied; the soak
 // (--monkey) taps them at random.
