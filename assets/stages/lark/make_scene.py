@@ -113,7 +113,7 @@ rooms.append(room("Room_01", "room_01_lark", {
     [zoom("Zoom_Coat", -200, 20, 130, 260, "Room_01_01"),
      zoom("Zoom_Window", 20, 110, 240, 240, "Room_01_02"),
      zoom("Zoom_Seat", 20, -200, 300, 130, "Room_01_03"),
-     zoom("Zoom_Tin", 230, -10, 110, 100, "Room_01_04")],
+     zoom("Zoom_Tin", 205, -10, 110, 100, "Room_01_04")],
     left="Room_05", right="Room_02"))
 
 rooms.append(closeup("Room_01_01", "room_01_01", {
@@ -361,7 +361,7 @@ def order_room(name, parent, flag, image, buttons, btn_y, btn_w, btn_h, sound, l
     return closeup(name, image, b, parent, [node(inputname, children=kids)])
 
 rooms.append(order_room("Room_03_01_01", "Room_03_01", "LogicFlag020", "room_03_01_01", BELLS, 60, 120, 120,
-                        "chime", 320, [-160, -80, 0, 80, 160], "Latch_Lever", (0, -250, 160, 110),
+                        "chime", 320, [-160, -80, 0, 80, 160], "Latch_Lever", (0, -200, 160, 110),
                         ["OrderButton1", "OrderButton3", "OrderButton2", "OrderButton3", "OrderButton4"],
                         ["Item025"], anim(("latch_1", 0.3), ("latch_2", 0.3), ("latch_3", 0.3)),
                         "LatchInput", "Room_03_01_02"))

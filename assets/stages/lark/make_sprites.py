@@ -435,8 +435,8 @@ def room_01(lark):
     g += place(coat, -200, 20, 0.95)
     g += place(window_small, 20, 110, 1.0, "lark" if lark else "plain")
     g += place(seat_chest, 20, -200, 1.0)
-    g += rect(520, 408, 150, 14, WALNUT, 3)  # shelf under the tin
-    g += place(tin_small, 230, -10, 1.0)
+    g += rect(495, 408, 150, 14, WALNUT, 3)  # shelf under the tin, clear of the right arrow
+    g += place(tin_small, 205, -10, 1.0)
     return g
 
 
@@ -1094,7 +1094,8 @@ def main():
             g += '<g transform="rotate(%d %d 270)">' % (dx, x) + path("M%d 350 c0 -80 100 -80 100 0 l10 20 h-120 z" % (x - 50), COL[c]) + circ(x, 372, 12, STRAW) + '</g>'
         g += rect(60, 20, 600, 40, "#6A4028", 6)
         lever_x = 360 + (120 if frame == 3 else 0)
-        g += rect(lever_x - 80, 580, 160, 60, STRAW, 20) + circ(lever_x, 610, 18, "#6A4028")
+        # Held high enough that the back arrow never covers it.
+        g += rect(lever_x - 80, 530, 160, 60, STRAW, 20) + circ(lever_x, 560, 18, "#6A4028")
         if frame == 3:
             g += rect(40, 660, 640, 20, STRAW, 0, 0, 0.8)
         return g
