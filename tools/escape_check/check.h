@@ -26,7 +26,7 @@ struct Options {
   std::vector<std::string> skip;
   bool staticChecks = true;
   bool explore = true;
-  std::size_t maxStates = 100000;
+  std::size_t maxStates = 200000;
   // Explore one order of independent tasks only (see explorer.h); off: every
   // order, to validate the reduction on small stages.
   bool reduce = true;

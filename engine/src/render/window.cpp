@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 #include <memory>
 
@@ -80,7 +81,7 @@ class Window {
     SDL_RenderCopy(renderer_, texture_, nullptr, &viewport_);
     SDL_RenderPresent(renderer_);
     ++drawn_;
-    if (layoutDue_) printLayout();
+    if (!options_.printLayout.empty()) printLayout();
     if (options_.frames >= 0 && drawn_ >= options_.frames) engine_.Quit(engine_.ExitCode());
   }
 
@@ -114,18 +115,26 @@ class Window {
     return {(p.x + viewport_.x) / pointScale_, (p.y + viewport_.y) / pointScale_};
   }
 
+  // Prints a watched node's window position (or "hidden") whenever it
+  // changes, so a driving script always knows where to click.
   void printLayout() {
+    if (layoutDue_) printedLayout_.clear();
     layoutDue_ = false;
+    bool any = false;
     for (auto& path : options_.printLayout) {
       Node* n = engine_.FindPath(path);
-      if (!n || !n->ActiveInHierarchy()) {
-        std::printf("layout %s hidden\n", path.c_str());
-        continue;
+      std::string where = "hidden";
+      if (n && n->ActiveInHierarchy()) {
+        const Vec2 w = toWindow(ElementCentre(*n));
+        where = std::to_string(std::lround(w.x)) + " " + std::to_string(std::lround(w.y));
       }
-      const Vec2 w = toWindow(ElementCentre(*n));
-      std::printf("layout %s %d %d\n", path.c_str(), static_cast<int>(std::lround(w.x)), static_cast<int>(std::lround(w.y)));
+      auto [it, added] = printedLayout_.try_emplace(path, where);
+      if (!added && it->second == where) continue;
+      it->second = where;
+      std::printf("layout %s %s\n", path.c_str(), where.c_str());
+      any = true;
     }
-    std::fflush(stdout);
+    if (any) std::fflush(stdout);
   }
 
   void pumpEvents(bool pointer) {
@@ -185,6 +194,7 @@ class Window {
   SDL_Rect viewport_{0, 0, 1, 1};
   float pointScale_ = 1;
   bool layoutDue_ = true;
+  std::map<std::string, std::string> printedLayout_;
   long drawn_ = 0;
   Uint64 last_ = 0;
 };
