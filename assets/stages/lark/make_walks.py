@@ -253,10 +253,21 @@ def part4(w):
     w.tap("SeatInput/Seat_Check"); w.shot("room_01_03_open")
     w.tap("Get_Cloud"); w.got("Item004"); w.shot("room_01_03_empty")
     w.hint(128, 129)
-    w.c("Step 20: the weather house: cloud, sun, frost as in the embroidery.")
-    w.back("Room_01"); w.right("Room_02")
+
+
+def to_weather_house(w):
+    """From the window seat (or the window wall) to the weather house, by the
+    tiny door."""
+    if w.room != "Room_01":
+        w.back("Room_01")
+    w.right("Room_02")
     w.zoom("Zoom_Cupboard", "Room_02_02"); w.zoom("Zoom_TinyDoor", "Room_02_02_01")
     w.tap("Move_TinyDoor", 0.5); w.room = "Room_02_02_01_01"
+
+
+def part4b(w):
+    w.c("Step 20: the weather house: cloud, sun, frost as in the embroidery.")
+    to_weather_house(w)
     for stand, item in [(1, "Item004"), (2, "Item003")]:
         w.select(item); w.tap(f"Stand_{stand}"); w.used(item)
     w.shot("room_02_02_01_01_two")
@@ -447,6 +458,11 @@ HEADERS = {
                  "# assets/stages/lark/make_walks.py from the same steps as the resume pair.\n",
     "lark-resume.1.walk": "# Lark half played (up to the frost figure); lark-resume.2.walk goes on\n"
                           "# after a process restart on the same data directory.\n",
+    "lark-progress.1.walk": "# A half-finished sort puzzle (the weather house) keeps its arrangement\n"
+                            "# after leaving the room and after the title view; lark-progress.2.walk\n"
+                            "# checks it after a process restart and finishes it.\n",
+    "lark-progress.2.walk": "# Continues lark-progress.1.walk after a restart: the figure is still on\n"
+                            "# its stand, and the other two finish the weather house.\n",
     "lark-resume.2.walk": "# Continues lark-resume.1.walk after a restart: the saved state is back\n"
                           "# and the stage goes on from there (tin box to weather house).\n",
 }
@@ -455,7 +471,7 @@ HEADERS = {
 def full(shots=False):
     w = Walk(shots)
     opening(w)
-    for p in [part1, part2, part3, part4, part5, part6, part7]:
+    for p in [part1, part2, part3, part4, part4b, part5, part6, part7]:
         p(w)
     return w.text()
 
@@ -499,6 +515,58 @@ def resume():
     w2.back("Room_03_02"); w2.back("Room_03")
     w2.c("The passage through the tiny door is the short one after the restart.")
     part4(w2)
+    part4b(w2)
+    return w.text(), w2.text()
+
+
+def progress():
+    """A half-finished weather house: one figure on its stand survives
+    leaving the room, the title view and a process restart."""
+    w = Walk()
+    opening(w)
+    for p in [part1, part2, part3, part4]:
+        p(w)
+    w.c("One figure on the first stand; the other two stands stay empty.")
+    to_weather_house(w)
+    w.select("Item004"); w.tap("Stand_1"); w.used("Item004")
+    stand = f"{R}Room_02_02_01_01/StandImage_1"
+
+    def still_half(w):
+        w.l("expect flag LogicFlag031 3")  # Item004 lies on the stand
+        w.l("expect flag LogicFlag032 0")
+        w.l("expect flag LogicFlag013 none")
+        w.l(f"expect sprite {stand} lark/fig_cloud_stand")
+    still_half(w)
+    w.c("Leaving the nook and coming back keeps the arrangement.")
+    w.back("Room_02_02_01"); w.back("Room_02_02"); w.back("Room_02"); w.left("Room_01")
+    to_weather_house(w)
+    still_half(w)
+    w.c("Home, the interstitial, Continue: the arrangement is still there.")
+    w.l("tap /GameView/Game/GamePanel/CommonUI/TopBarButtons/HomeButton")
+    w.l("wait 0.1")
+    w.l("expect title")
+    w.l("tap /PhoneServices/Ads/Interstitial/Close")
+    w.l("tap /TitleView/Title/ContinueButton")
+    w.l("expect game")
+    w.room = "Room_01"; w.expect_room(); w.selected = None
+    to_weather_house(w)
+    still_half(w)
+    w.c("The process ends here; lark-progress.2.walk goes on after a restart.")
+    w2 = Walk()
+    w2.slots = list(w.slots)
+    w2.c("After a restart: loading, stage select, Continue, back to the nook.")
+    w2.l("wait 1.5")
+    w2.l("tap /StageSelect/Stage01")
+    w2.l("wait 1.2")
+    w2.l("tap /TitleView/Title/ContinueButton")
+    w2.l("expect game")
+    w2.room = "Room_01"; w2.expect_room()
+    to_weather_house(w2)
+    still_half(w2)
+    w2.c("The other two figures finish the puzzle.")
+    w2.select("Item003"); w2.tap("Stand_2"); w2.used("Item003")
+    w2.select("Item005"); w2.tap("Stand_3", 1.0); w2.used("Item005")
+    w2.l("expect flag LogicFlag013 clear")
     return w.text(), w2.text()
 
 
@@ -509,5 +577,7 @@ if __name__ == "__main__":
         sys.exit(0)
     walks = os.path.join(ROOT, "assets/walkthroughs")
     one, two = resume()
-    for name, text in [("lark.walk", full()), ("lark-resume.1.walk", one), ("lark-resume.2.walk", two)]:
+    p1, p2 = progress()
+    for name, text in [("lark.walk", full()), ("lark-resume.1.walk", one), ("lark-resume.2.walk", two),
+                       ("lark-progress.1.walk", p1), ("lark-progress.2.walk", p2)]:
         open(os.path.join(walks, name), "w").write(HEADERS[name] + text)
