@@ -74,20 +74,20 @@ TEST(MixerSound, WithoutADeviceTheSilentPlayerStaysAndTheLogSaysSo) {
 TEST(GameSounds, NamedSoundsAreShortAndStartAtOnce) {
   for (const char* name : {"button", "cancel", "item", "input", "correct", "incorrect", "switch", "opener", "sickle", "water"}) {
     const auto file = eng::SourceRoot() / "assets/sounds" / (std::string(name) + ".wav");
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    ASSERT_NE(SDL_LoadWAV(file.string().c_str(), &spec, &buf, &len), nullptr) << name << ": " << SDL_GetError();
-    ASSERT_EQ(spec.format, AUDIO_S16LSB) << name;
-    ASSERT_EQ(spec.channels, 1) << name;
+    ASSERT_NE(SDL_LoadWAV(file.string().c_str(), &wav, &buf, &len), nullptr) << name << ": " << SDL_GetError();
+    ASSERT_EQ(wav.format, AUDIO_S16LSB) << name;
+    ASSERT_EQ(wav.channels, 1) << name;
     const auto* s = reinterpret_cast<const Sint16*>(buf);
     const std::size_t n = len / 2;
     std::size_t onset = 0;
     while (onset < n && std::abs(s[onset]) < 328) ++onset;  // -40 dBFS
     int peak = 0;
     for (std::size_t i = 0; i < n; ++i) peak = std::max(peak, std::abs(static_cast<int>(s[i])));
-    EXPECT_LT(onset * 1000.0 / spec.freq, 5.0) << name << " starts late";
-    EXPECT_LE(n * 1000.0 / spec.freq, 1000.0) << name << " is long for a tap";
+    EXPECT_LT(onset * 1000.0 / wav.freq, 5.0) << name << " starts late";
+    EXPECT_LE(n * 1000.0 / wav.freq, 1000.0) << name << " is long for a tap";
     EXPECT_GT(peak, 16000) << name << " is quiet";
     EXPECT_LT(std::abs(s[n - 1]), 64) << name << " does not end on silence";
     SDL_FreeWAV(buf);

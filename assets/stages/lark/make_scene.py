@@ -219,14 +219,14 @@ rooms.append(closeup("Room_02_01_01_01_01", "room_02_01_01_01_01", {
     "useParam1": use("Item007", "room_02_01_01_01_01", "room_02_01_01_01_01_fed", "Use_Mouse",
                      anim(("mouse_eat_1", 0.3), ("mouse_eat_2", 0.2), ("mouse_eat_3", 0.3))),
     "useParam2": use("Item008", None, "room_02_01_01_01_01_gone", "Use_Mole",
-                     anim(("mole_specs_1", 0.3), ("mole_specs_2", 0.3), ("mole_specs_3", 0.2))),
+                     anim(("mole_glasses_1", 0.3), ("mole_glasses_2", 0.3), ("mole_glasses_3", 0.2))),
     "destRoom": R + "Room_02_01_01_01_02"},
     "Room_02_01_01_01",
     [hs("Use_Mouse", -170, 40, 220, 260, "eat"),
      hs("Use_Mole", 170, 40, 220, 260, "glass"),
      hs("Talk_Pair", 0, 230, 320, 100, ""),  # the speech dots above the pair
      pic("BalloonL", "balloon_cheese", -170, 250, 180, 130, active=False),
-     pic("BalloonR", "balloon_specs", 170, 250, 180, 130, active=False),
+     pic("BalloonR", "balloon_glasses", 170, 250, 180, 130, active=False),
      zoom("Zoom_Plate", -170, -150, 200, 110, "Room_02_01_01_01_01_01", active=False)]))
 
 rooms.append(closeup("Room_02_01_01_01_01_01", "room_02_01_01_01_01_01", {
@@ -618,7 +618,7 @@ rooms.append(closeup("Room_05_04", "room_05_04", {
      hs("Get_Hay", 0, 50, 300, 200, "pickup", active=False)]))
 
 
-ITEMS = ["smallkey", "ladder", "sun", "cloud", "frost", "cog", "cheese", "specs", "rustykey", "cell", "cell",
+ITEMS = ["smallkey", "ladder", "sun", "cloud", "frost", "cog", "cheese", "glasses", "rustykey", "cell", "cell",
          "clockkey", "kitchenkey", "yogurt", "hay", "pizza", "hotpizza", "crank", "sickle", "bell", "matches",
          "litmatch", "millet", "foldedladder", "doorkey"]
 

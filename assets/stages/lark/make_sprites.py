@@ -200,7 +200,7 @@ def mouse(x, y, s=1.0, eating=False):
     return g
 
 
-def mole(x, y, s=1.0, specs=False, look=0, blink=False):
+def mole(x, y, s=1.0, glasses=False, look=0, blink=False):
     g = ell(x, y + 24 * s, 48 * s, 50 * s, "#4B4056")
     g += ell(x + look * 12 * s, y - 14 * s, 38 * s, 32 * s, "#4B4056")
     g += ell(x + look * 26 * s, y - 2 * s, 16 * s, 12 * s, "#E59A8C")
@@ -210,12 +210,12 @@ def mole(x, y, s=1.0, specs=False, look=0, blink=False):
         g += line(ex - 20 * s, y - 22 * s, ex - 8 * s, y - 22 * s, 3 * s, SNOW) + line(ex + 8 * s, y - 22 * s, ex + 20 * s, y - 22 * s, 3 * s, SNOW)
     else:
         g += circ(ex - 14 * s, y - 22 * s, 3.5 * s, SNOW, 0) + circ(ex + 14 * s, y - 22 * s, 3.5 * s, SNOW, 0)
-    if specs:
+    if glasses:
         g += circ(ex - 14 * s, y - 22 * s, 11 * s, "none", 4 * s) + circ(ex + 14 * s, y - 22 * s, 11 * s, "none", 4 * s)
     return g
 
 
-def specs_pair(x, y, s=1.0):
+def glasses_pair(x, y, s=1.0):
     return (circ(x - 34 * s, y, 26 * s, FROST) + circ(x + 34 * s, y, 26 * s, FROST)
             + hl(x - 48 * s, y - 14 * s, 12 * s, 8 * s, 3) + hl(x + 20 * s, y - 14 * s, 12 * s, 8 * s, 3)
             + line(x - 8 * s, y - 4 * s, x + 8 * s, y - 4 * s) + line(x - 60 * s, y - 6 * s, x - 74 * s, y - 20 * s) + line(x + 60 * s, y - 6 * s, x + 74 * s, y - 20 * s))
@@ -261,8 +261,8 @@ def mouse0(eating=False):
     return mouse(0, 0, 1.0, eating)
 
 
-def mole0(specs=False, look=0, blink=False):
-    return mole(0, 0, 1.0, specs, look, blink)
+def mole0(glasses=False, look=0, blink=False):
+    return mole(0, 0, 1.0, glasses, look, blink)
 
 
 # ---------------------------------------------------------------- walls
@@ -877,9 +877,9 @@ def main():
     out("mouse_eat_1", svg(720, dining("before", "e1") + cheese(190, 480, 1.0)))
     out("mouse_eat_2", svg(720, dining("before", "e2")))
     out("mouse_eat_3", svg(720, dining("fed", "e3")))
-    out("mole_specs_1", svg(720, dining("fed", "m1")))
-    out("mole_specs_2", svg(720, dining("fed", "m2") + glint(560, 240, 24)))
-    out("mole_specs_3", svg(720, dining("fed", "m3")))
+    out("mole_glasses_1", svg(720, dining("fed", "m1")))
+    out("mole_glasses_2", svg(720, dining("fed", "m2") + glint(560, 240, 24)))
+    out("mole_glasses_3", svg(720, dining("fed", "m3")))
     out("room_02_01_01_01_01_01", svg(720, closeup_bg("#F2D98C") + ell(360, 420, 300, 90, DUSK) + ell(360, 410, 250, 66, "#6B8BA6", 0)
                                        + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circ(214, 396, 4, OCHRE, 0) + cog(440, 350, 1.8) + glint(510, 290, 18)))
     out("room_02_01_01_01_01_01_empty", svg(720, closeup_bg("#F2D98C") + ell(360, 420, 300, 90, DUSK) + ell(360, 410, 250, 66, "#6B8BA6", 0)
@@ -904,7 +904,7 @@ def main():
     out("case_closed", '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="150" viewBox="0 0 200 150">%s</svg>\n'
         % (rect(30, 50, 140, 70, "#6A4028", 20) + circ(70, 85, 10, HEARTH) + circ(100, 85, 10, STRAW) + circ(130, 85, 10, DUSK)))
     out("case_open", '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="150" viewBox="0 0 200 150">%s</svg>\n'
-        % (rect(30, 70, 140, 50, "#6A4028", 16) + rect(30, 26, 140, 44, "#6A4028", 16) + place_local(specs_pair(0, 0, 1.0), 100, 92, 0.6)))
+        % (rect(30, 70, 140, 50, "#6A4028", 16) + rect(30, 26, 140, 44, "#6A4028", 16) + place_local(glasses_pair(0, 0, 1.0), 100, 92, 0.6)))
 
     def case_cu(state):
         g = closeup_bg("#F2D98C")
@@ -915,7 +915,7 @@ def main():
         else:
             g += rect(100, 300, 520, 200, "#6A4028", 50) + rect(100, 120, 520, 140, "#6A4028", 50) + rect(130, 300, 460, 60, HEARTH, 20)
             if state == "open":
-                g += specs_pair(360, 270, 2.2)
+                g += glasses_pair(360, 270, 2.2)
         return g
     out("room_02_01_01_01_02_01", svg(720, case_cu("closed")))
     out("room_02_01_01_01_02_01_open", svg(720, case_cu("open")))
@@ -1518,7 +1518,7 @@ def main():
         SW = 4 / k
         out(nm, '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s</svg>\n' % place_local(body, 50, cy, k))
     SW = 4
-    for nm, body in (("balloon_cheese", cheese(0, 0, 0.8)), ("balloon_specs", specs_pair(0, 0, 0.7)), ("balloon_millet", '<g transform="rotate(-60)">' + millet(-10, 0, 0.7) + '</g>')):
+    for nm, body in (("balloon_cheese", cheese(0, 0, 0.8)), ("balloon_glasses", glasses_pair(0, 0, 0.7)), ("balloon_millet", '<g transform="rotate(-60)">' + millet(-10, 0, 0.7) + '</g>')):
         out(nm, '<svg xmlns="http://www.w3.org/2000/svg" width="180" height="130" viewBox="0 0 180 130">%s%s</svg>\n'
             % (path("M30 10 H150 a22 22 0 0 1 22 22 V82 a22 22 0 0 1 -22 22 H70 L40 124 L46 104 H30 a22 22 0 0 1 -22 -22 V32 a22 22 0 0 1 22 -22 Z", SNOW),
                place_local(body, 90, 58, 1.0)))
@@ -1628,7 +1628,7 @@ def items():
         "frost": lambda: figure(0, -10, "frost", 1.4),
         "cog": lambda: cog(0, 0, 1.9),
         "cheese": lambda: cheese(0, 0, 1.4),
-        "specs": lambda: specs_pair(0, 0, 1.2),
+        "glasses": lambda: glasses_pair(0, 0, 1.2),
         "rustykey": lambda: key(-20, 0, 1.2, "#A86F4E"),
         "cell": lambda: cell(0, 0, 1.5),
         "clockkey": lambda: key(-10, 0, 1.2, STRAW, "lark"),
@@ -1649,7 +1649,7 @@ def items():
     }
     # per item: (icon scale, turn in degrees), so that thin things fill their slot
     fit = {"smallkey": (0.6, -35), "rustykey": (0.6, -35), "clockkey": (0.6, -35), "kitchenkey": (0.6, -35), "doorkey": (0.52, -35),
-           "specs": (0.5, 0), "ladder": (0.44, 0), "foldedladder": (0.4, 20), "cell": (0.5, 30), "crank": (0.5, 0),
+           "glasses": (0.5, 0), "ladder": (0.44, 0), "foldedladder": (0.4, 20), "cell": (0.5, 30), "crank": (0.5, 0),
            "hay": (0.5, 0), "litmatch": (0.42, 20), "millet": (0.46, 0), "sickle": (0.4, 0), "matches": (0.5, 0), "cheese": (0.52, 0),
            "sun": (0.5, 0), "cloud": (0.56, 0), "frost": (0.5, 0), "yogurt": (0.52, 0), "pizza": (0.5, 0), "hotpizza": (0.46, 0), "bell": (0.48, 0), "cog": (0.5, 0)}
     for name, fn in bodies.items():

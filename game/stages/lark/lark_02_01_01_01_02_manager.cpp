@@ -6,9 +6,9 @@ namespace game {
 
 void Lark_02_01_01_01_02_Manager::UpdateScreen() {
   LogicRoomManager::UpdateScreen();
-  const bool specsGiven = DataManager::Instance().UsedItem(Item(8));
-  SetRoomSprite(specsGiven ? afterSprite : defaultSprite);
-  SetShown(beforeInputUI, !specsGiven);
+  const bool glassesGiven = DataManager::Instance().UsedItem(Item(8));
+  SetRoomSprite(glassesGiven ? afterSprite : defaultSprite);
+  SetShown(beforeInputUI, !glassesGiven);
 }
 
 ESCAPE_COMPONENT(Lark_02_01_01_01_02_Manager);
