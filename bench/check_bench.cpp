@@ -2,7 +2,9 @@
 //   - TestStage: the whole exploration of the test stage (to its door);
 //   - Lark: the whole exploration of stage Lark (one order of its
 //     independent tasks) within the default state bound; the counters give
-//     the states and save states reached and whether the bound ended the run.
+//     the states and save states reached, whether the bound ended the run,
+//     the shortest clear's taps and the dead ends, so a faster run can be
+//     checked to find the same.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +34,9 @@ void run(benchmark::State& state, escape_check::Options o) {
   state.counters["save_states"] = static_cast<double>(r.saveStates);
   state.counters["bound_hit"] = r.boundHit ? 1 : 0;
   state.counters["clear_reachable"] = r.clearReachable ? 1 : 0;
+  state.counters["clear_taps"] = static_cast<double>(r.shortestClear.size());
+  state.counters["dead_ends"] = static_cast<double>(r.deadEndCount);
+  state.counters["replays"] = static_cast<double>(r.replays);
 }
 
 void BM_CheckTestStage(benchmark::State& state) {

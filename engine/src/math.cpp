@@ -19,6 +19,8 @@ std::array<float, 9> Transpose(const std::array<float, 9>& r) {
 }
 
 std::array<float, 9> RotationMatrix(Vec3 e) {
+  // Most nodes are not rotated, and hit tests build world matrices often.
+  if (e.x == 0 && e.y == 0 && e.z == 0) return {1, 0, 0, 0, 1, 0, 0, 0, 1};
   const float x = e.x * kDegToRad, y = e.y * kDegToRad, z = e.z * kDegToRad;
   const float cx = std::cos(x), sx = std::sin(x);
   const float cy = std::cos(y), sy = std::sin(y);

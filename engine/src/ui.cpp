@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/engine.h"
 #include "engine/log.h"
 
@@ -105,13 +108,11 @@ Vec2 ElementCentre(const Node& n) {
   return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
 }
 
-bool ElementContains(const Node& n, Vec2 p) {
-  Vec2 local;
-  if (!InverseProject(n.WorldMatrix(), p, local)) return false;
-  const float x0 = -n.pivot.x * n.size.x, x1 = (1 - n.pivot.x) * n.size.x;
-  const float y0 = -n.pivot.y * n.size.y, y1 = (1 - n.pivot.y) * n.size.y;
-  return local.x >= x0 && local.x <= x1 && local.y >= y0 && local.y <= y1;
+namespace {
+bool containsLocal(const Node& n, const Affine& world, Vec2 p);
 }
+
+bool ElementContains(const Node& n, Vec2 p) { return containsLocal(n, n.WorldMatrix(), p); }
 
 float EffectiveAlpha(const Node& n) {
   float a = 1;
@@ -122,53 +123,100 @@ float EffectiveAlpha(const Node& n) {
 
 namespace {
 
+enum : unsigned char { kImage = 1, kText = 2, kPanel = 4, kButton = 8 };
+
+// Which of the hit test's element types a component is. The hit test asks
+// this for every component of every node it passes; a dynamic_cast per ask
+// was most of its cost, so the answer is kept per dynamic type.
+unsigned char elementKind(const Component& c) {
+  static std::unordered_map<const std::type_info*, unsigned char> kinds;
+  const std::type_info* t = &typeid(c);
+  if (auto it = kinds.find(t); it != kinds.end()) return it->second;
+  unsigned char k = 0;
+  if (dynamic_cast<const Image*>(&c)) k |= kImage;
+  if (dynamic_cast<const Text*>(&c)) k |= kText;
+  if (dynamic_cast<const PanelGroup*>(&c)) k |= kPanel;
+  if (dynamic_cast<const Button*>(&c)) k |= kButton;
+  kinds.emplace(t, k);
+  return k;
+}
+
+// Node::GetComponent<T> for the element types.
+template <class T>
+T* element(const Node& n, unsigned char kind) {
+  for (auto& c : n.Components())
+    if ((elementKind(*c) & kind) && !c->IsDestroyed()) return static_cast<T*>(c.get());
+  return nullptr;
+}
+
 bool isTapTarget(const Node& n) {
   for (auto& c : n.Components()) {
     if (!c->enabled) continue;
-    if (auto* img = dynamic_cast<Image*>(c.get()); img && img->raycastTarget) return true;
-    if (auto* txt = dynamic_cast<Text*>(c.get()); txt && txt->raycastTarget) return true;
+    const unsigned char k = elementKind(*c);
+    if ((k & kImage) && static_cast<const Image*>(c.get())->raycastTarget) return true;
+    if ((k & kText) && static_cast<const Text*>(c.get())->raycastTarget) return true;
   }
   return false;
+}
+
+// A hidden node and a panel group that lets taps through hide a subtree.
+bool takesTaps(const Node& n) {
+  if (!n.ActiveInHierarchy()) return false;
+  auto* g = element<PanelGroup>(n, kPanel);
+  return !(g && g->enabled && !g->blocksRaycasts);
+}
+
+bool containsLocal(const Node& n, const Affine& world, Vec2 p) {
+  Vec2 local;
+  if (!InverseProject(world, p, local)) return false;
+  const float x0 = -n.pivot.x * n.size.x, x1 = (1 - n.pivot.x) * n.size.x;
+  const float y0 = -n.pivot.y * n.size.y, y1 = (1 - n.pivot.y) * n.size.y;
+  return local.x >= x0 && local.x <= x1 && local.y >= y0 && local.y <= y1;
 }
 
 // Depth-first from the top of the drawing order: children (last first), then
 // the node itself, since a node is drawn below its children.
 Node* topmostTarget(Node& n, Vec2 p) {
-  if (!n.ActiveInHierarchy()) return nullptr;
-  if (auto* g = n.GetComponent<PanelGroup>(); g && g->enabled && !g->blocksRaycasts) return nullptr;
+  if (!takesTaps(n)) return nullptr;
   for (auto it = n.Children().rbegin(); it != n.Children().rend(); ++it)
     if (Node* hit = topmostTarget(**it, p)) return hit;
   if (isTapTarget(n) && ElementContains(n, p)) return &n;
   return nullptr;
 }
 
+void collectTargets(Node& n, std::vector<TapTarget>& out) {
+  if (!takesTaps(n)) return;
+  for (auto it = n.Children().rbegin(); it != n.Children().rend(); ++it) collectTargets(**it, out);
+  if (isTapTarget(n)) out.push_back({&n, n.WorldMatrix()});
+}
+
 std::string describeNode(const Node& n) { return n.Path(); }
 
-}  // namespace
-
-HitResult HitTest(Vec2 p) {
+// The rest of a hit test once the topmost target is known: the button that
+// owns it, unless something keeps that button from being clicked. Without
+// `explain` the reasons are left out (callers that test many buttons).
+HitResult resolveTarget(Node* target, bool explain = true) {
   HitResult r;
-  auto roots = Engine::Get().RootsInDrawOrder();
-  for (auto it = roots.rbegin(); it != roots.rend() && !r.target; ++it) r.target = topmostTarget(**it, p);
+  r.target = target;
   if (!r.target) {
-    r.whyNot = "no tap target there";
+    if (explain) r.whyNot = "no tap target there";
     return r;
   }
   Node* n = r.target;
   Button* button = nullptr;
   for (Node* cur = n; cur && !button; cur = cur->Parent())
-    if (auto* b = cur->GetComponent<Button>(); b && b->enabled) button = b;
+    if (auto* b = element<Button>(*cur, kButton); b && b->enabled) button = b;
   if (!button) {
-    r.whyNot = fmt::format("the tap lands on {}, which is not a button", describeNode(*n));
+    if (explain) r.whyNot = fmt::format("the tap lands on {}, which is not a button", describeNode(*n));
     return r;
   }
   if (!button->interactable) {
-    r.whyNot = fmt::format("{} is not interactable", describeNode(button->GetNode()));
+    if (explain) r.whyNot = fmt::format("{} is not interactable", describeNode(button->GetNode()));
     return r;
   }
   for (Node* cur = &button->GetNode(); cur; cur = cur->Parent())
-    if (auto* g = cur->GetComponent<PanelGroup>(); g && g->enabled && !g->interactable) {
-      r.whyNot = fmt::format("{} is inside the non-interactable panel group {}", describeNode(button->GetNode()),
+    if (auto* g = element<PanelGroup>(*cur, kPanel); g && g->enabled && !g->interactable) {
+      if (explain) r.whyNot = fmt::format("{} is inside the non-interactable panel group {}", describeNode(button->GetNode()),
                              describeNode(*cur));
       return r;
     }
@@ -176,9 +224,41 @@ HitResult HitTest(Vec2 p) {
   return r;
 }
 
+}  // namespace
+
+HitResult HitTest(Vec2 p) {
+  Node* target = nullptr;
+  auto roots = Engine::Get().RootsInDrawOrder();
+  for (auto it = roots.rbegin(); it != roots.rend() && !target; ++it) target = topmostTarget(**it, p);
+  return resolveTarget(target);
+}
+
+std::vector<TapTarget> CollectTapTargets() {
+  std::vector<TapTarget> out;
+  auto roots = Engine::Get().RootsInDrawOrder();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) collectTargets(**it, out);
+  return out;
+}
+
+namespace {
+Node* topmostIn(const std::vector<TapTarget>& targets, Vec2 p) {
+  for (const TapTarget& t : targets)
+    if (containsLocal(*t.node, t.world, p)) return t.node;
+  return nullptr;
+}
+}  // namespace
+
+HitResult HitTestIn(const std::vector<TapTarget>& targets, Vec2 p) { return resolveTarget(topmostIn(targets, p)); }
+
+bool IsClickable(Node& node, const std::vector<TapTarget>& targets) {
+  if (!node.ActiveInHierarchy()) return false;
+  Button* b = element<Button>(node, kButton);
+  return b && b->enabled && resolveTarget(topmostIn(targets, ElementCentre(node)), false).button == b;
+}
+
 std::string WhyNotClickable(Node& node) {
   if (!node.ActiveInHierarchy()) return fmt::format("{} is hidden", node.Path());
-  Button* b = node.GetComponent<Button>();
+  Button* b = element<Button>(node, kButton);
   if (!b) return fmt::format("{} has no Button", node.Path());
   if (!b->enabled) return fmt::format("{} has a disabled Button", node.Path());
   HitResult r = HitTest(ElementCentre(node));

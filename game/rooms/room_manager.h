@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/object.h"
 #include "game/core/scene_singleton.h"
@@ -24,6 +25,8 @@ class RoomManager : public SceneSingleton<RoomManager> {
   void MoveRoom(Room* directionRoom);
   void ChangeDirection(ArrowButton::Directions direction);
   const std::string& GetPreviousRoom() const { return previousRoom; }
+  // Tools that restore a saved position (the stage checker) set it back.
+  void RestorePreviousRoom(std::string name) { previousRoom = std::move(name); }
   void MoveTitle();
   // The room now shown; null while the title view is shown.
   Room* GetCurrentRoom() const { return currentRoom.Get(); }

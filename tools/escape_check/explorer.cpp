@@ -2,16 +2,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <limits>
 #include <memory>
 #include <queue>
+#include <typeinfo>
 #include <unordered_map>
 
 #include <fmt/format.h>
 
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "engine/scene.h"
@@ -43,19 +46,8 @@ namespace escape_check {
 
 namespace {
 
-// Restoring a state sets what the game keeps out of reach of its public
-// operations: the name of the room last left, and the entered presses of
-// an order puzzle. Explicit instantiation may name private members; the
-// friend function hands the member pointer out.
-template <class Tag, typename Tag::type Member>
-struct Expose {
-  friend typename Tag::type get(Tag) { return Member; }
-};
-struct PreviousRoomTag {
-  using type = std::string game::RoomManager::*;
-  friend type get(PreviousRoomTag);
-};
-template struct Expose<PreviousRoomTag, &game::RoomManager::previousRoom>;
+// Restoring a state sets the entered presses of an order puzzle, which the
+// puzzle keeps to itself and its subclasses.
 
 struct OrderAccess : game::MoveAfterOrderLogicRoomManager {
   static void DoReset(game::MoveAfterOrderLogicRoomManager& m) { (m.*(&OrderAccess::Reset))(); }
@@ -191,6 +183,7 @@ class Explorer {
   std::string keyOf(const Snapshot& s) const { return keyOf(s, clickable()); }
   std::string keyOf(const Snapshot& s, const std::vector<int>& surface) const;
   std::vector<int> clickable() const;
+  bool tappable(eng::Node& node) const;
   std::vector<Action> actions(const std::vector<int>& surface) const;
   bool perform(const Action& a, std::vector<std::string>& taps);
   bool tap(const std::string& path, std::vector<std::string>& taps);
@@ -489,12 +482,16 @@ Snapshot Explorer::capture() const {
   return s;
 }
 
+bool Explorer::tappable(eng::Node& node) const { return eng::WhyNotClickable(node).empty(); }
+
+// Which buttons can be tapped now: the tap targets are collected once for
+// all of them (a full hit test per button was half the run time).
 std::vector<int> Explorer::clickable() const {
+  const std::vector<eng::TapTarget> targets = eng::CollectTapTargets();
   std::vector<int> out;
   for (std::size_t i = 0; i < buttons_.size(); ++i) {
     const ButtonInfo& b = buttons_[i];
-    if (!b.node->ActiveInHierarchy() || !b.button->interactable) continue;
-    if (eng::WhyNotClickable(*b.node).empty()) out.push_back(static_cast<int>(i));
+    if (b.button->interactable && eng::IsClickable(*b.node, targets)) out.push_back(static_cast<int>(i));
   }
   return out;
 }
@@ -580,8 +577,13 @@ std::vector<Action> Explorer::actions(const std::vector<int>& surface) const {
   return out;
 }
 
+// eng::TestDriver::Tap, without its message for a button that cannot be tapped.
 bool Explorer::tap(const std::string& path, std::vector<std::string>& taps) {
-  if (!drv_.Tap(path).empty()) return false;
+  eng::Node* n = drv_.Find(path);
+  if (!n) return false;
+  if (!tappable(*n)) return false;
+  drv_.GetEngine().GetInput().PostTap(eng::ElementCentre(*n));
+  drv_.Frames(1);
   taps.push_back(path);
   return settle();
 }
@@ -668,7 +670,7 @@ void Explorer::restoreSnapshot(const Snapshot& s) {
     OrderAccess::DoReset(*orders_[i].manager);
     for (int t : s.orders[i]) OrderAccess::DoPress(*orders_[i].manager, static_cast<game::OrderButtonTypes>(t));
   }
-  rm_->*get(PreviousRoomTag{}) = s.previous;
+  rm_->RestorePreviousRoom(s.previous);
   if (s.room >= 0) rm_->MoveRoom(rooms_[s.room]);
   settle();
   if (s.zoomed >= 0) {

@@ -46,6 +46,7 @@ class Component : public Object {
   Node& GetNode() const { return *node_; }
   Node* NodePtr() const { return node_; }
   bool IsActiveAndEnabled() const;
+  bool IsDestroyed() const { return destroyed_; }
 
   // Starts a timed sequence owned by this component: it runs at once, inside
   // this call, up to its first wait. On a component whose node is hidden this

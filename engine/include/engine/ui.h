@@ -149,6 +149,18 @@ HitResult HitTest(Vec2 canvasPoint);
 // Why a tap at the centre of this button's node would not click it; empty
 // when it would.
 std::string WhyNotClickable(Node& buttonNode);
+
+// The same hit test for many points against one unchanged frame (tools that
+// ask which of hundreds of buttons can be tapped): every tap target in hit
+// order, topmost first, with its world matrix computed once.
+struct TapTarget {
+  Node* node;
+  Affine world;
+};
+std::vector<TapTarget> CollectTapTargets();
+HitResult HitTestIn(const std::vector<TapTarget>& targets, Vec2 canvasPoint);
+// WhyNotClickable(buttonNode).empty(), against collected targets.
+bool IsClickable(Node& buttonNode, const std::vector<TapTarget>& targets);
 float EffectiveAlpha(const Node& n);  // product of panel-group alphas above
 
 }  // namespace eng
