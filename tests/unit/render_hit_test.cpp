@@ -53,6 +53,14 @@ TEST_P(HitTestTable, TapLandsWhereExpected) {
     EXPECT_EQ(r.button, nullptr) << "clicked " << r.button->GetNode().Path();
     EXPECT_NE(r.whyNot.find(c.why), std::string::npos) << r.whyNot;
   }
+  // The many-buttons form must decide exactly as the single hit test.
+  const auto targets = eng::CollectTapTargets();
+  eng::HitResult again = eng::HitTestIn(targets, p);
+  EXPECT_EQ(again.target, r.target);
+  EXPECT_EQ(again.button, r.button);
+  EXPECT_EQ(again.whyNot, r.whyNot);
+  if (eng::Node* n = std::string(c.at) != "outside" ? d.Find(c.at) : nullptr; n && n->GetComponent<eng::Button>())
+    EXPECT_EQ(eng::IsClickable(*n, targets), eng::WhyNotClickable(*n).empty()) << c.at;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HitTestTable, ::testing::ValuesIn(kHitCases),
