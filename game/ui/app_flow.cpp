@@ -4,6 +4,7 @@
 
 #include "engine/consent.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/scene_manager.h"
 #include "game/core/save_store_manager.h"
 #include "game/core/sound_manager.h"
@@ -62,6 +63,13 @@ void StageSelectButton::OnStart() {
 
 void StageSelectButton::OnClicked() {
   SoundManager::Play("button");
+  // A card for a stage that is not in this build would fade out into a
+  // failed load and leave the player on a black screen.
+  const auto& builds = eng::Engine::Get().Scenes().BuildList();
+  if (sceneIndex < 0 || sceneIndex >= static_cast<int>(builds.size())) {
+    eng::LogInfo("stage select: no scene at build index {}", sceneIndex);
+    return;
+  }
   if (!ScreenFader::Exists()) {
     OnEndCallback();
     return;
