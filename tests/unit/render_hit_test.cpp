@@ -59,8 +59,9 @@ TEST_P(HitTestTable, TapLandsWhereExpected) {
   EXPECT_EQ(again.target, r.target);
   EXPECT_EQ(again.button, r.button);
   EXPECT_EQ(again.whyNot, r.whyNot);
-  if (eng::Node* n = std::string(c.at) != "outside" ? d.Find(c.at) : nullptr; n && n->GetComponent<eng::Button>())
+  if (eng::Node* n = std::string(c.at) != "outside" ? d.Find(c.at) : nullptr; n && n->GetComponent<eng::Button>()) {
     EXPECT_EQ(eng::IsClickable(*n, targets), eng::WhyNotClickable(*n).empty()) << c.at;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HitTestTable, ::testing::ValuesIn(kHitCases),
