@@ -83,6 +83,12 @@ def get(item, before, after, button, sound_anim=None):
     if sound_anim: g["AnimeParamList"] = sound_anim
     return g
 
+def flag(logic_flag, before=None, after=None):
+    f = {"LogicFlag": logic_flag}
+    if before: f["BeforeSprite"] = sp(before)
+    if after: f["AfterSprite"] = sp(after)
+    return FlowMap(f)
+
 def use(item, before, after, button, anime=None, flag=None, remove=True):
     u = {"ItemType": item}
     if before: u["BeforeSprite"] = sp(before)
@@ -109,7 +115,7 @@ rooms = []
 # ---- Room_01 window wall ----
 rooms.append(room("Room_01", "room_01_lark", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag001", "BeforeSprite": sp("room_01_lark"), "AfterSprite": sp("room_01")})},
+    "flagParam": flag("LogicFlag001", "room_01_lark", "room_01")},
     [zoom("Zoom_Coat", -200, 20, 130, 260, "Room_01_01"),
      zoom("Zoom_Window", 20, 110, 240, 240, "Room_01_02"),
      zoom("Zoom_Seat", 20, -200, 300, 130, "Room_01_03"),
@@ -183,7 +189,7 @@ rooms.append(dial_room("Room_01_04", "Room_01", "LogicFlag011", "room_01_04", "I
 # ---- Room_02 dresser wall ----
 rooms.append(room("Room_02", "room_02", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag014", "BeforeSprite": sp("room_02"), "AfterSprite": sp("room_02")})},
+    "flagParam": flag("LogicFlag014", "room_02", "room_02")},
     [zoom("Zoom_Dresser", -150, 10, 220, 500, "Room_02_01"),
      zoom("Zoom_Cupboard", 150, -110, 200, 240, "Room_02_02"),
      zoom("Zoom_Basket", 150, 130, 140, 110, "Room_02_03")],
@@ -284,8 +290,7 @@ rooms.append(closeup("Room_02_02_01_01", "room_02_02_01_01", {
 
 rooms.append(closeup("Room_02_02_01_01_01", "room_02_02_01_01_01", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag013", "BeforeSprite": sp("room_02_02_01_01_01"),
-                          "AfterSprite": sp("room_02_02_01_01_01_frost")})},
+    "flagParam": flag("LogicFlag013", "room_02_02_01_01_01", "room_02_02_01_01_01_frost")},
     "Room_02_02_01_01"))
 
 rooms.append(closeup("Room_02_02_01_01_02", "room_02_02_01_01_02", {
@@ -330,7 +335,7 @@ rooms.append(closeup("Room_03_01", "room_03_01", {
     "Room_03",
     [hs("Use_DoorKey", -120, 40, 140, 160, "key"),
      node("DoorAfter", active=False, comps=[
-         {"type": "FlagRoomManager", "flagParam": FlowMap({"LogicFlag": "LogicFlag020"}),
+         {"type": "FlagRoomManager", "flagParam": flag("LogicFlag020"),
           "beforeInputUI": "./Zoom_Latch", "afterInputUI": "./Zoom_Meadow"}],
           children=[zoom("Zoom_Latch", 130, 80, 200, 200, "Room_03_01_01", active=False),
                     zoom("Zoom_Meadow", -60, 40, 360, 480, "Room_03_01_02", active=False)])]))
@@ -371,7 +376,7 @@ rooms.append(closeup("Room_03_01_02", "spring_1", [
      "animeList": anim(("spring_1", 0.3, "bird"), ("spring_2", 0.3), ("spring_3", 0.3), ("spring_2", 0.3))}],
     "Room_03_01",
     [node("NotesSwitch", comps=[
-        {"type": "FlagRoomManager", "flagParam": FlowMap({"LogicFlag": "LogicFlag020"}),
+        {"type": "FlagRoomManager", "flagParam": flag("LogicFlag020"),
          "afterInputUI": "./Notes/Rise"}],
         children=[riser("Notes", 0, 60, 0.45, "Rise", 0,
                         [("note_gold", -120, 0, 160), ("note_gold", 80, 60, 160), ("note_gold", 280, -20, 160)],
@@ -379,8 +384,7 @@ rooms.append(closeup("Room_03_01_02", "spring_1", [
 
 rooms.append(closeup("Room_03_02", "room_03_02", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag021", "BeforeSprite": sp("room_03_02"),
-                          "AfterSprite": sp("room_03_02_bell")})},
+    "flagParam": flag("LogicFlag021", "room_03_02", "room_03_02_bell")},
     "Room_03",
     [zoom("Zoom_Hood", 0, 190, 300, 240, "Room_03_02_01"),
      zoom("Zoom_Trunk", 0, -10, 200, 140, "Room_03_02_02")]))
@@ -397,8 +401,7 @@ rooms.append(closeup("Room_03_02_01", "room_03_02_01", {
 
 rooms.append(closeup("Room_03_02_01_01", "room_03_02_01_01", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag023", "BeforeSprite": sp("room_03_02_01_01"),
-                          "AfterSprite": sp("room_03_02_01_01_talked")})},
+    "flagParam": flag("LogicFlag023", "room_03_02_01_01", "room_03_02_01_01_talked")},
     "Room_03_02_01",
     [zoom("Zoom_Lark", -150, 20, 240, 320, "Room_03_02_01_01_01"),
      zoom("Zoom_SeedBox", 170, -20, 200, 180, "Room_03_02_01_01_02")]))
@@ -440,18 +443,17 @@ rooms.append(closeup("Room_03_02_02_01", "room_03_02_02_01", {
 
 rooms.append(closeup("Room_03_02_02_02", "room_03_02_02_02", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag021", "BeforeSprite": sp("room_03_02_02_02"),
-                          "AfterSprite": sp("room_03_02_02_02")})},
+    "flagParam": flag("LogicFlag021", "room_03_02_02_02", "room_03_02_02_02")},
     "Room_03_02_02"))
 
 rooms.append(closeup("Room_03_03", "room_03_03", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag013", "BeforeSprite": sp("room_03_03"), "AfterSprite": sp("room_03_03")})},
+    "flagParam": flag("LogicFlag013", "room_03_03", "room_03_03")},
     "Room_03"))
 # ---- Room_04 cellar and workbench ----
 rooms.append(room("Room_04", "room_04", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag009", "BeforeSprite": sp("room_04"), "AfterSprite": sp("room_04")})},
+    "flagParam": flag("LogicFlag009", "room_04", "room_04")},
     [zoom("Zoom_CellarDoor", -150, -60, 220, 380, "Room_04_01"),
      zoom("Zoom_Workbench", 130, -130, 240, 180, "Room_04_02"),
      zoom("Zoom_Cabinet", 150, 140, 180, 200, "Room_04_03")],
@@ -486,7 +488,7 @@ rooms.append(order_room("Room_04_01_01_01", "Room_04_01_01", "LogicFlag009", "ro
 
 rooms.append(closeup("Room_04_01_01_02", "room_04_01_01_02_closed", {
     "type": "GetAfterFlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag009", "BeforeSprite": sp("room_04_01_01_02_closed")}),
+    "flagParam": flag("LogicFlag009", "room_04_01_01_02_closed"),
     "getParam": get("Item009", "room_04_01_01_02", "room_04_01_01_02_empty", "Get_RustyKey")},
     "Room_04_01_01", [hs("Get_RustyKey", 0, 40, 220, 180, "key", active=False)]))
 
@@ -524,8 +526,7 @@ rooms.append(closeup("Room_05_01", "room_05_01", {
 
 rooms.append(closeup("Room_05_01_01", "room_05_01_01", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag022", "BeforeSprite": sp("room_05_01_01"),
-                          "AfterSprite": sp("room_05_01_01_lit")})},
+    "flagParam": flag("LogicFlag022", "room_05_01_01", "room_05_01_01_lit")},
     "Room_05_01",
     [zoom("Zoom_Stove", -190, -20, 260, 360, "Room_05_01_01_01"),
      zoom("Zoom_Matches", 20, 170, 120, 120, "Room_05_01_01_02"),
@@ -533,8 +534,7 @@ rooms.append(closeup("Room_05_01_01", "room_05_01_01", {
 
 rooms.append(closeup("Room_05_01_01_01", "room_05_01_01_01", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag022", "BeforeSprite": sp("room_05_01_01_01"),
-                          "AfterSprite": sp("room_05_01_01_01_lit")})},
+    "flagParam": flag("LogicFlag022", "room_05_01_01_01", "room_05_01_01_01_lit")},
     "Room_05_01_01",
     [zoom("Zoom_Oven", 0, 170, 360, 200, "Room_05_01_01_01_01"),
      zoom("Zoom_Firebox", 0, -20, 260, 130, "Room_05_01_01_01_02")]))
@@ -592,7 +592,7 @@ rooms.append(closeup("Room_05_02", "room_05_02", {
 
 rooms.append(closeup("Room_05_03", "room_05_03", {
     "type": "FlagRoomManager",
-    "flagParam": FlowMap({"LogicFlag": "LogicFlag024", "BeforeSprite": sp("room_05_03"), "AfterSprite": sp("room_05_03_crank")})},
+    "flagParam": flag("LogicFlag024", "room_05_03", "room_05_03_crank")},
     "Room_05", [zoom("Zoom_Crank", 150, -20, 200, 200, "Room_05_03_01")]))
 
 # The turn button lies under the use button until the crank is in.
