@@ -315,6 +315,7 @@ void SaveStore::Set(std::string_view file, std::string_view key, SaveValue value
     previous = std::exchange(it->second, File::Entry{std::move(value), std::move(json)});
   }
 
+  if (memoryOnly_) return;
   bool installed = false;
   try {
     write(file, f, installed);

@@ -1,5 +1,6 @@
 #include "engine/script.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -274,6 +275,15 @@ void RegisterEngineCommands() {
     c.runner.soundCursor = h.size();
     return fmt::format("sound \"{}\" was not played", a[0]);
   });
+}
+
+std::string ScriptUsage(const std::vector<std::string>& args, std::size_t n, const char* usage) {
+  return args.size() == n ? std::string() : fmt::format("usage: {}", usage);
+}
+
+bool ParseScriptInt(const std::string& word, int& out) {
+  auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return !word.empty() && ec == std::errc() && p == word.data() + word.size();
 }
 
 }  // namespace eng

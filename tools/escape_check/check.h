@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ struct Options {
   std::string sceneFile;            // relative to assetRoot: "scenes/lark.yaml"
   std::string display;              // the scene as named on the command line
   // What finishing means: "clear" (the clear dialog is shown), "flag:NAME"
-  // (the flag is Clear) or "item:NAME" (the item has been got).
+  // (the flag is Clear), "item:NAME" (the item has been got) or "progress"
+  // (see goalItems).
   std::string goal = "clear";
   // Rooms that count as entered besides initRoom (rooms that tests enter
   // directly); they are roots of the reachability check only.
@@ -34,7 +36,27 @@ struct Options {
   bool monkey = false;
   unsigned monkeySeed = 1;
   double monkeyMinutes = 1;
-  std::filesystem::path dataDir;  // empty: a fresh temporary directory
+  // A data directory holding a saved state to explore from (a player's save;
+  // its files are copied and never written). Empty: a fresh save.
+  std::filesystem::path dataDir;
+  // Stop at the first goal found, following the save states with the most
+  // progress first: proves the goal reachable quickly. Dead ends found on
+  // the way are real, but not every one is found.
+  bool stopAtGoal = false;
+  // Steps (steps.h) no explored tap may make: the puzzle chart explores
+  // without a step to learn which steps need it.
+  std::set<int> forbidSteps;
+  // With goal "progress": the goal is every item got or used and every flag
+  // cleared that these lists hold (indexed as the saved lists).
+  std::vector<int> goalItems, goalFlags;
+  // Saved changes that change nothing in the room view are listed; with
+  // strict they are errors.
+  bool visibleChanges = true;
+  bool strict = false;
+  // Write the puzzle chart of the stage here (.svg or .png); names of steps
+  // come from the design note (default: stages/<scene name>/DESIGN.md).
+  std::filesystem::path chart;
+  std::filesystem::path designNote;
 };
 
 // Finds the asset root above a scene file (the nearest directory holding

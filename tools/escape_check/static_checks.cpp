@@ -21,7 +21,7 @@
 #include "game/ui/hint_dialog.h"
 #include "game/ui/text_manager.h"
 #include "tools/escape_check/scene_walk.h"
-#include "tools/escape_check/stage_content.h"
+#include "game/stages/stage_content.h"
 
 namespace escape_check {
 
@@ -120,7 +120,7 @@ void StaticChecker::collect() {
         if (dynamic_cast<game::EscapeTextManager*>(c.get())) showsText_ = true;
         if (auto* om = dynamic_cast<game::OriginalManager*>(c.get())) languageDir_ = om->LanguageDir();
         if (eng::TypeRegistry::Of(*c) && eng::TypeRegistry::Of(*c)->name == "ItemManager") hasItemManager_ = true;
-        if (auto* sc = dynamic_cast<StageContent*>(c.get())) {
+        if (auto* sc = dynamic_cast<game::StageContent*>(c.get())) {
           const std::string w = ShortPath(n) + " (stage code)";
           for (auto i : sc->ItemsGivenByCode()) codeGiven_.push_back({static_cast<int>(i), w});
           for (auto i : sc->ItemsGivenByCode()) mentioned_.push_back({static_cast<int>(i), w});

@@ -34,6 +34,8 @@ class Input {
 
   // Frame stage 2.
   void Process();
+  // Nothing posted for the next frame.
+  bool Idle() const { return queue_.empty() && !backQueued_; }
 
  private:
   std::vector<PointerEvent> queue_;

@@ -63,6 +63,13 @@ class SaveStore {
   // tests use it to stop the process after write k.
   void SetWriteObserver(std::function<void(std::string_view file)> observer);
 
+  // From now on writes change the store's memory only and never reach
+  // storage (files not read yet are still read from it). For tools that play
+  // a stage through many states, such as the stage checker: nothing they
+  // save is meant to last, and a player's save they start from stays as it
+  // was. The observer is not called for such writes: none is durable.
+  void KeepWritesInMemory() { memoryOnly_ = true; }
+
  private:
   struct File;
   File& load(std::string_view file);
@@ -74,6 +81,7 @@ class SaveStore {
   int dirFd_ = -1;  // kept open: every write ends with an fsync of it
   std::map<std::string, std::unique_ptr<File>, std::less<>> cache_;
   std::function<void(std::string_view)> observer_;
+  bool memoryOnly_ = false;
 };
 
 }  // namespace eng
