@@ -35,6 +35,8 @@ class ItemManager : public SceneSingleton<ItemManager> {
   bool HaveItem(ItemTypes type) const;
   // Whether a slot is free for one more item.
   bool HasFreeSlot() const { return getNextItemIndex() >= 0; }
+  // Items AddItem could not put anywhere because every slot was taken.
+  int RefusedForFullSlots() const { return refusedForFullSlots; }
 
   template <class D>
   static void describe(D& d) {
@@ -46,6 +48,7 @@ class ItemManager : public SceneSingleton<ItemManager> {
  private:
   friend class BaseRoomManager;
   int getNextItemIndex() const;
+  int refusedForFullSlots = 0;
   int getItemIndex(ItemTypes itemType) const;
   ItemButton* slot(int index) const;
   // Writes slot index := newType in one save, then newType Belonging, then

@@ -10,8 +10,10 @@
 
 #include "engine/log.h"
 #include "engine/test_driver.h"
+#include "tools/escape_check/chart.h"
 #include "tools/escape_check/explorer.h"
 #include "tools/escape_check/monkey.h"
+#include "tools/escape_check/scene_walk.h"
 #include "tools/escape_check/static_checks.h"
 
 namespace escape_check {
@@ -37,11 +39,9 @@ bool ResolveScene(const fs::path& sceneFile, fs::path& assetRoot, std::string& r
   return false;
 }
 
-namespace {
-
-// Save files of the run go to memory-backed storage where there is some:
-// every save is durable, and exploration saves at almost every tap.
-fs::path makeDataDir() {
+// Save files of a run go to memory-backed storage where there is some: the
+// soak and the restart proof save durably at almost every tap.
+fs::path MakeScratchDir() {
   for (const fs::path& base : {fs::path("/dev/shm"), fs::temp_directory_path()}) {
     std::error_code ec;
     if (!fs::is_directory(base, ec)) continue;
@@ -50,6 +50,16 @@ fs::path makeDataDir() {
   }
   throw std::runtime_error("cannot create a data directory");
 }
+
+void CopySavedState(const fs::path& from, const fs::path& to) {
+  fs::create_directories(to);
+  for (auto& e : fs::directory_iterator(from)) {
+    if (!e.is_regular_file() || e.is_symlink()) continue;
+    fs::copy_file(e.path(), to / e.path().filename(), fs::copy_options::overwrite_existing);
+  }
+}
+
+namespace {
 
 struct TempDir {
   fs::path path;
@@ -60,20 +70,46 @@ struct TempDir {
   }
 };
 
+// Explores once more with steps forbidden, for the chart.
+ExploreOutcome exploreWithout(const Options& options, const fs::path& dataDir, const std::vector<StartState>& starts,
+                              const std::set<int>& forbidden, const std::set<int>& targets) {
+  Options o = options;
+  o.starts = starts;
+  o.forbidSteps = forbidden;
+  o.stopWhenMade = targets;
+  o.visibleChanges = false;
+  Report ignored;
+  const fs::path dir = dataDir / fmt::format("without-{}", *forbidden.begin());
+  std::error_code ec;
+  fs::remove_all(dir, ec);
+  if (!options.dataDir.empty()) CopySavedState(options.dataDir, dir);
+  eng::TestDriver driver(options.assetRoot, dir);
+  ExploreOutcome out = Explore(o, driver, ignored);
+  fs::remove_all(dir, ec);
+  return out;
+}
+
 }  // namespace
 
 Report CheckScene(const Options& options) {
   Report report;
   report.scene = options.display.empty() ? options.sceneFile : options.display;
   report.goal = options.goal;
+  report.strict = options.strict;
+  report.fromSave = !options.dataDir.empty();
   const bool quietBefore = false;
   eng::Log::SetQuiet(true);
   TempDir data;
-  if (options.dataDir.empty()) {
-    data.path = makeDataDir();
-    data.owned = true;
-  } else {
-    data.path = options.dataDir;
+  data.path = MakeScratchDir();
+  data.owned = true;
+  if (!options.dataDir.empty()) {
+    std::error_code ec;
+    if (!fs::is_directory(options.dataDir, ec)) {
+      report.errors.push_back({"load", options.dataDir.string(), "no such data directory (a saved state to explore from)"});
+      return report;
+    }
+    CopySavedState(options.dataDir, data.path / "explore");
+    CopySavedState(options.dataDir, data.path / "monkey");
   }
   PlayFacts facts;
   ExploreOutcome outcome;
@@ -84,8 +120,27 @@ Report CheckScene(const Options& options) {
   const bool loads = checker.Run(report);
   if (!options.staticChecks) report.errors.clear();
   if (loads && options.explore) {
+    const Report beforeExploring = report;
     outcome = Explore(options, *driver, report);
+    if (outcome.fullSlotStates > 0 && !options.slotOrders && options.reduce && !report.boundHit &&
+        (report.deadEndCount > 0 || !report.clearReachable)) {
+      // The order of pick-ups followed filled the slots: the dead end may be
+      // one of that order only. Again, with the pick-ups involved in every
+      // order.
+      Options again = options;
+      again.slotOrders = true;
+      report = beforeExploring;
+      driver.reset();
+      std::error_code ec;
+      fs::remove_all(data.path / "explore", ec);
+      if (!options.dataDir.empty()) CopySavedState(options.dataDir, data.path / "explore");
+      driver = std::make_unique<eng::TestDriver>(options.assetRoot, data.path / "explore");
+      outcome = Explore(again, *driver, report);
+    }
     facts = outcome.facts;
+    report.fullSlotStates = outcome.fullSlotStates;
+    report.firstFullSlots = outcome.firstFullSlots;
+    for (int item : outcome.fullSlotItems) report.fullSlotItems.push_back(ItemName(item));
   }
   driver.reset();
   if (loads && options.staticChecks) {
@@ -109,6 +164,23 @@ Report CheckScene(const Options& options) {
     if (skipped("text")) report.hintWithoutText.clear();
     report.skipped = before - report.errors.size() - report.hintWithoutText.size();
     for (auto& s : options.skip) report.skippedChecks += (report.skippedChecks.empty() ? "" : ", ") + s;
+  }
+  if (loads && options.explore && !options.chart.empty()) {
+    if (report.boundHit || report.stoppedAtGoal) {
+      report.chart.error = "the chart needs the whole stage explored (the exploration stopped early)";
+    } else {
+      fs::path note = options.designNote;
+      if (note.empty()) note = options.assetRoot / "stages" / fs::path(options.sceneFile).stem() / "DESIGN.md";
+      const auto names = StepNames(note, checker.ItemImages());
+      report.chart = BuildChart(outcome, names,
+                                [&](const std::vector<StartState>& starts, const std::set<int>& forbidden,
+                                    const std::set<int>& targets) {
+                                  return exploreWithout(options, data.path, starts, forbidden, targets);
+                                });
+      report.chart.file = options.chart.string();
+      const std::string title = fs::path(options.sceneFile).stem().string();
+      if (std::string error = DrawChart(report.chart, title, options.chart); !error.empty()) report.chart.error = error;
+    }
   }
   if (loads && options.monkey) report.monkey = RunMonkey(options, data.path / "monkey");
   eng::Log::SetQuiet(quietBefore);

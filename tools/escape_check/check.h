@@ -12,6 +12,16 @@
 
 namespace escape_check {
 
+// A state to explore from instead of the start of the stage (the puzzle
+// chart's extra explorations): the saved lists and puzzle inputs as the
+// explorer keeps them, and where the player stands.
+struct StartState {
+  std::vector<int> save;
+  int room = -1, closeUp = -1, zoomed = -1, selected = -1;
+  std::string previous;  // the room last left
+  std::string reset;     // input-reset bits, one char per flag
+};
+
 struct Options {
   std::filesystem::path assetRoot;  // holds build.yaml
   std::string sceneFile;            // relative to assetRoot: "scenes/lark.yaml"
@@ -32,6 +42,11 @@ struct Options {
   // Explore one order of independent tasks only (see explorer.h); off: every
   // order, to validate the reduction on small stages.
   bool reduce = true;
+  // When a pick-up finds every slot taken, explore the pick-ups of the items
+  // held there in every order (see the reduction's argument in explorer.cpp).
+  // Off: such states are only counted. CheckScene turns it on by itself when
+  // the run without it finds a dead end or no way to the goal.
+  bool slotOrders = false;
   double maxSeconds = 300;  // safety net only: the state bound keeps runs repeatable
   bool monkey = false;
   unsigned monkeySeed = 1;
@@ -46,6 +61,10 @@ struct Options {
   // Steps (steps.h) no explored tap may make: the puzzle chart explores
   // without a step to learn which steps need it.
   std::set<int> forbidSteps;
+  // Stop once each of these steps has been made (the most progress first).
+  std::set<int> stopWhenMade;
+  // Explore from these states (after entering the game) instead.
+  std::vector<StartState> starts;
   // With goal "progress": the goal is every item got or used and every flag
   // cleared that these lists hold (indexed as the saved lists).
   std::vector<int> goalItems, goalFlags;
@@ -65,5 +84,12 @@ bool ResolveScene(const std::filesystem::path& sceneFile, std::filesystem::path&
                   std::string& error);
 
 Report CheckScene(const Options& options);
+
+// A new directory for a run's save files, in memory-backed storage where
+// there is some (the caller removes it).
+std::filesystem::path MakeScratchDir();
+// Copies the regular files of a data directory (a saved state); links and
+// anything else are left behind, and the original is never written.
+void CopySavedState(const std::filesystem::path& from, const std::filesystem::path& to);
 
 }  // namespace escape_check

@@ -206,6 +206,7 @@ struct Move {
   std::vector<std::pair<int, int>> changes;  // (entry of canonVec, new value)
   bool goal = false;
   bool consumes = false;  // takes a held item away
+  std::vector<int> takes;  // items it puts into a slot
 };
 
 // The states that share saved lists and puzzle inputs and differ only in
@@ -292,8 +293,11 @@ class Explorer {
   bool commutes(int save, int keep, int other);
   bool confirmed(int save, int at) const;
   void addMove(int save, int move);
+  void slotsFull(int id);
   void boundReached(int from);
   void queueSave(int save);
+  // Searching for something (the goal, steps) rather than exploring all.
+  bool searching() const { return options_.stopAtGoal || !options_.stopWhenMade.empty(); }
   int nextSave();
   void shortestPaths();
   std::vector<int> stepsMade(const std::vector<int>& from, const std::vector<int>& to, bool goal) const;
@@ -340,10 +344,15 @@ class Explorer {
   std::vector<int> noHint_;
   std::map<std::tuple<int, std::vector<int>, int, int>, int> witnessOf_;  // -> index, with the from state
   std::vector<int> witnessFrom_;
+  std::set<int> targetsMade_;  // of options_.stopWhenMade
+  int refused_ = 0;            // pick-ups the full slots refused so far
+  int fullSlotsAt_ = -1;       // the first state where that happened
   std::unique_ptr<ViewComparer> views_;
   int framed_ = -1;  // the state whose frame is in before_
   std::vector<eng::DrawItem> before_;
-  std::map<std::tuple<int, std::string, std::string>, Unseen> unseen_;  // by room, last tap, change
+  // By the tap that made the change (a hot spot belongs to one room; a
+  // close-up button is the same wherever the close-up opens) and the change.
+  std::map<std::tuple<std::string, std::string>, Unseen> unseen_;
   std::chrono::steady_clock::time_point start_;
   int live_ = -1;  // the state the game is in now, -1 when unknown
   std::size_t logErrors_ = 0;
@@ -821,10 +830,9 @@ Snapshot Explorer::snapshotOf(const std::vector<int>& vec, const Local& l) const
   s.dials.resize(dials_.size());
   s.orders.resize(orders_.size());
   setSave(vec, s);
-  const std::string& bits = resets_[l.reset];
-  s.reset.assign(bits.begin(), bits.end());
+  if (l.reset >= 0) s.reset.assign(resets_[l.reset].begin(), resets_[l.reset].end());
   s.room = l.room;
-  s.previous = roomNames_[l.previous];
+  if (l.previous >= 0) s.previous = roomNames_[l.previous];
   s.selected = l.selected;
   s.closeUp = l.closeUp;
   s.zoomed = l.zoomed;
@@ -988,14 +996,14 @@ void Explorer::queueSave(int save) {
   SaveState& sv = saves_[save];
   if (sv.queued) return;
   sv.queued = true;
-  if (options_.stopAtGoal) saveRanks_.push({sv.progress, -(queued_++)});
+  if (searching()) saveRanks_.push({sv.progress, -(queued_++)});
   saveQueue_.push_back(save);
 }
 
 // The next save state to expand: in the order found, or when searching for
 // the goal, the one with the most steps done.
 int Explorer::nextSave() {
-  if (!options_.stopAtGoal) {
+  if (!searching()) {
     const int save = saveQueue_.front();
     saveQueue_.pop_front();
     return save;
@@ -1040,6 +1048,11 @@ bool Explorer::forbidden(const std::vector<int>& made) const {
 
 void Explorer::witness(int from, const std::vector<int>& made, int hintsAfter) {
   if (made.empty()) return;
+  if (!options_.stopWhenMade.empty()) {
+    for (int s : made)
+      if (options_.stopWhenMade.count(s)) targetsMade_.insert(s);
+    if (targetsMade_.size() == options_.stopWhenMade.size()) found_ = true;
+  }
   const int save = states_[from].save;
   auto [it, fresh] = witnessOf_.emplace(std::make_tuple(save, made, states_[from].hints, hintsAfter),
                                         static_cast<int>(out_.witnesses.size()));
@@ -1089,7 +1102,7 @@ void Explorer::checkSeen(int from, const std::vector<int>& to, int taps) {
       return;
     const std::vector<std::string> t = tapsOf(taps);
     const std::string what = changeText(vec, to);
-    auto [it, fresh] = unseen_.emplace(std::make_tuple(roomAt, t.empty() ? std::string() : t.back(), what),
+    auto [it, fresh] = unseen_.emplace(std::make_tuple(t.empty() ? std::string() : t.back(), what),
                                        Unseen{from, taps, what});
     if (!fresh && from < it->second.from) it->second = Unseen{from, taps, what};
   }
@@ -1134,6 +1147,10 @@ void Explorer::expandLocal(int save) {
       const bool done = perform(a, taps);
       live_ = -1;
       checkLog(id);
+      if (im_->RefusedForFullSlots() != refused_) {
+        refused_ = im_->RefusedForFullSlots();
+        slotsFull(id);
+      }
       if (done && a.kind == ActionKind::Zoom) {
         const bool acts = closeUpHasActions();
         saves_[save].closeUpActs[a.item] = acts;
@@ -1183,7 +1200,11 @@ void Explorer::expandLocal(int save) {
         boundReached(id);
         break;
       }
-      live_ = next;
+      // The game is in that state only if what the key leaves out is the
+      // same too: a later edge's taps start from the state as recorded.
+      const Local& rec = states_[static_cast<std::size_t>(next)].local;
+      const Local& now = arrival.local;
+      if (rec.selected == now.selected && rec.previous == now.previous && rec.reset == now.reset) live_ = next;
       link(id, next, seq);
       if (eng::Log::Lines().size() > 20000) {
         eng::Log::Clear();
@@ -1213,6 +1234,8 @@ void Explorer::addArrival(int save, std::vector<int>&& to, const Snapshot& snap,
       if (held >= 0 && std::find(snap.belonging.begin(), snap.belonging.end(), held) == snap.belonging.end())
         m.consumes = true;
     }
+    for (auto [entry, value] : m.changes)
+      if (entry < game::DataManager::ITEM_NUM && value == 1) m.takes.push_back(entry);
     m.vec = std::move(to);
     sv.moves.push_back(std::move(m));
   }
@@ -1315,7 +1338,19 @@ bool Explorer::commutes(int save, int keep, int other) {
 // ones reported stand for the orders of independent tasks not explored.
 // What the checks here cannot see is a move that only a later task opens
 // and that conflicts with the kept one (a hot spot shown later that takes
-// the same item): that stays an assumption, validated by --no-reduce.
+// the same item): that stays an assumption, validated by --no-reduce. One
+// such conflict is seen: the six slots. A kept pick-up holds a slot that a
+// path without it still has free, so a later pick-up can fail for it when
+// the slots are full. That shows as a pick-up refused in an explored state
+// while an item is held that a kept move picked up. With slotOrders, the
+// items held there are then never picked up alone again and every such kept
+// move is undone (slotsFull): at the end no refusal happens with such an
+// item held, and the argument holds. Without it, such states are counted
+// and reported: a dead end found is then checked again with slotOrders (it
+// may be one only in the order followed, see CheckScene), but a dead end of
+// full slots that only another order of pick-ups reaches is not ruled out.
+// Lark fills its slots in some orders, and every order of the pick-ups
+// involved is far beyond the state bound.
 // Slot order is ignored in these comparisons (canonVec).
 int Explorer::chooseMove(int save) {
   const std::size_t n = saves_[save].moves.size();
@@ -1335,6 +1370,7 @@ int Explorer::chooseMove(int save) {
   for (std::size_t i = 0; i < n; ++i) {
     const Move& m = saves_[save].moves[i];
     if (saveByKey_.count(m.target)) continue;
+    if (std::any_of(m.takes.begin(), m.takes.end(), [&](int item) { return out_.fullSlotItems.count(item); })) continue;
     std::set<int> touched;
     for (auto [entry, value] : m.changes) touched.insert(entry);
     bool disjoint = true;
@@ -1350,6 +1386,26 @@ int Explorer::chooseMove(int save) {
   return -1;
 }
 
+
+// A pick-up from state `id` found every slot taken. A pick-up followed alone
+// may have taken one of them early, where another order still had it free:
+// the items held here are no longer picked up alone, anywhere.
+void Explorer::slotsFull(int id) {
+  if (out_.fullSlotStates++ == 0) fullSlotsAt_ = id;
+  if (!options_.slotOrders) return;
+  const std::vector<int>& vec = saves_[static_cast<std::size_t>(states_[static_cast<std::size_t>(id)].save)].vec;
+  bool more = false;
+  for (int i = 0; i < game::DataManager::BELONGING_NUM; ++i)
+    if (const int held = vec[static_cast<std::size_t>(i)]; held >= 0) more = out_.fullSlotItems.insert(held).second || more;
+  if (!more) return;
+  for (std::size_t s = 0; s < saves_.size() && !full_; ++s) {
+    if (saves_[s].kept < 0) continue;
+    const Move& m = saves_[s].moves[static_cast<std::size_t>(saves_[s].kept)];
+    if (std::none_of(m.takes.begin(), m.takes.end(), [&](int item) { return out_.fullSlotItems.count(item); })) continue;
+    saves_[s].kept = -1;
+    for (std::size_t k = 0; k < saves_[s].moves.size(); ++k) addMove(static_cast<int>(s), static_cast<int>(k));
+  }
+}
 
 // Each move of `save` other than the kept one is a move of `at` (the kept
 // move's target) with the same changes.
@@ -1429,16 +1485,24 @@ ExploreOutcome Explorer::Run() {
     return out_;
   }
   start_ = Clock::now();
-  {
+  auto addRoot = [&] {
     const Snapshot snap = capture();
     std::vector<int> vec = saveVec(snap);
     const int save = saveOf(std::move(vec), snap);
     const int hints = om_ ? hintResults_.Of(om_->showHintMessage()) : -1;
-    addState(-1, {}, -1, save, localOf(snap), surfaces_.Of(clickable()), isGoal(), hints);
-    states_[0].taps = tapSeqs_.Of({});
+    const int id = addState(-1, {}, tapSeqs_.Of({}), save, localOf(snap), surfaces_.Of(clickable()), isGoal(), hints);
+    if (id >= 0) live_ = id;
+  };
+  if (options_.starts.empty()) addRoot();
+  for (const StartState& start : options_.starts) {
+    Snapshot s = snapshotOf(start.save, Local{});
+    s.room = start.room, s.closeUp = start.closeUp, s.zoomed = start.zoomed, s.selected = start.selected;
+    s.previous = start.previous;
+    s.reset.assign(start.reset.begin(), start.reset.end());
+    restoreSnapshot(s);
+    addRoot();
   }
-  live_ = 0;
-  auto queueEmpty = [&] { return options_.stopAtGoal ? saveRanks_.empty() : saveQueue_.empty(); };
+  auto queueEmpty = [&] { return searching() ? saveRanks_.empty() : saveQueue_.empty(); };
   while (!queueEmpty() && !full_ && !stop_ && !found_) {
     const int save = nextSave();
     saves_[static_cast<std::size_t>(save)].queued = false;
@@ -1447,7 +1511,7 @@ ExploreOutcome Explorer::Run() {
     decide(save);
   }
   report_.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
-  report_.stoppedAtGoal = found_;
+  report_.stoppedAtGoal = found_ && options_.stopAtGoal;
   report_.states = states_.size();
   report_.saveStates = saves_.size();
   report_.reducedSaves = static_cast<std::size_t>(
@@ -1538,10 +1602,28 @@ ExploreOutcome Explorer::Run() {
   for (std::size_t i = 0; i < out_.witnesses.size(); ++i)
     out_.witnesses[i].dist = states_[static_cast<std::size_t>(witnessFrom_[i])].dist;
   out_.hintResults = hintResults_.All();
+  if (fullSlotsAt_ >= 0) out_.firstFullSlots = describe(fullSlotsAt_);
   for (std::size_t s = 0; s < saves_.size(); ++s) {
     if (saves_[s].kept < 0) continue;
     const Move& m = saves_[s].moves[static_cast<std::size_t>(saves_[s].kept)];
-    for (int step : stepsMade(saves_[s].vec, m.vec, m.goal)) out_.keptSteps.insert(step);
+    // One of its states, one its record restores exactly if there is one.
+    int rep = saves_[s].members.front();
+    for (int id : saves_[s].members)
+      if (states_[static_cast<std::size_t>(id)].snapshotOk == 1 && states_[static_cast<std::size_t>(id)].local.closeUp < 0) {
+        rep = id;
+        break;
+      }
+    const State& st = states_[static_cast<std::size_t>(rep)];
+    StartState start;
+    start.save = saves_[s].vec;
+    start.room = st.local.room, start.closeUp = st.local.closeUp, start.zoomed = st.local.zoomed;
+    start.selected = st.local.selected;
+    if (st.local.previous >= 0) start.previous = roomNames_[st.local.previous];
+    if (st.local.reset >= 0) start.reset = resets_[st.local.reset];
+    for (int step : stepsMade(saves_[s].vec, m.vec, m.goal)) {
+      out_.keptSteps.insert(step);
+      out_.keptAt[step].push_back(start);
+    }
   }
   return out_;
 }

@@ -63,6 +63,15 @@ struct ExploreOutcome {
   std::vector<std::vector<int>> hintResults;
   std::vector<int> goalPath;  // save states along the shortest path to the goal
   std::set<int> keptSteps;    // steps made by moves the reduction followed alone
+  // For each such step, the save states where it was followed alone (one
+  // state of each): only from there can a path that never makes it differ
+  // from the explored ones.
+  std::map<int, std::vector<StartState>> keptAt;
+  // States in which a pick-up found every slot taken, the first of them, and
+  // with slotOrders the items whose pick-ups were explored in every order.
+  std::size_t fullSlotStates = 0;
+  StateReport firstFullSlots;
+  std::set<int> fullSlotItems;
 };
 
 // Plays the scene already chosen in options on driver (which must be fresh).

@@ -80,6 +80,12 @@ struct Report {
   std::vector<StateReport> invisible;
   bool strict = false;
   bool stoppedAtGoal = false;  // explored until the first goal only
+  // States in which a pick-up found every slot taken, the first of them, and
+  // the items whose pick-ups were then explored in every order (slotOrders).
+  std::size_t fullSlotStates = 0;
+  StateReport firstFullSlots;
+  std::vector<std::string> fullSlotItems;
+  bool fromSave = false;             // explored from a saved state (--data-dir)
   ChartReport chart;
   MonkeyReport monkey;
   std::size_t skipped = 0;  // findings of checks named by --skip

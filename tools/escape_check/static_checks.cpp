@@ -10,6 +10,7 @@
 #include "engine/reflect.h"
 #include "engine/renderer.h"
 #include "engine/scene_loader.h"
+#include "engine/svg_support.h"
 #include "engine/text_resources.h"
 #include "game/core/original_manager.h"
 #include "game/rooms/logic_base_button.h"
@@ -245,8 +246,19 @@ void StaticChecker::checkSprites(Report& report) {
       continue;
     }
     std::string error;
-    if (!eng::SpriteCache::Load(file, 16, 16, &error))
+    if (!eng::SpriteCache::Load(file, 16, 16, &error)) {
       report.errors.push_back({"sprite", w, fmt::format("sprite '{}' does not load: {}", path, error)});
+      continue;
+    }
+    if (file.extension() != ".svg" || !checkedArt_.insert(file).second) continue;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string shown = fs::relative(file, options_.assetRoot).generic_string();
+    for (const eng::SvgProblem& p : eng::UnsupportedSvg(text.str()))
+      report.errors.push_back({"art", fmt::format("{}:{}", shown, p.line),
+                               fmt::format("{}: the game's rasteriser leaves it out (sprite '{}', used by {})", p.what,
+                                           path, w)});
   }
 }
 
