@@ -8,7 +8,7 @@ ifdef CI
 WERROR = -DESCAPE_WERROR=ON
 endif
 
-.PHONY: all deps configure run test test-release test-sanitize bench clean
+.PHONY: all deps configure run test test-release test-sanitize bench charts clean
 
 all: configure
 	cmake --build build -j $(JOBS)
@@ -34,6 +34,10 @@ test-sanitize: deps
 
 bench: all
 	./build/escape_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# The puzzle chart of every stage, beside its design note (a few minutes).
+charts: all
+	tools/make-charts.sh build/escape-check
 
 clean:
 	rm -rf build build-sanitize

@@ -59,6 +59,9 @@ TEST(SvgSupport, EveryShippedSvgIsDrawable) {
   int files = 0;
   for (auto& e : std::filesystem::recursive_directory_iterator(assets)) {
     if (e.path().extension() != ".svg") continue;
+    // A stage's puzzle chart (Graphviz's drawing, beside its design note) is
+    // read by people, not drawn by the game.
+    if (e.path().filename() == "chart.svg") continue;
     ++files;
     std::ifstream in(e.path(), std::ios::binary);
     std::stringstream ss;

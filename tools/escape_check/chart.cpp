@@ -45,8 +45,9 @@ std::map<int, std::string> StepNames(const fs::path& designNote, const std::vect
     std::stringstream ss(line.substr(1));
     for (std::string cell; std::getline(ss, cell, '|');) cells.push_back(trim(cell));
     if (cells.size() < 2 || cells[1].empty()) continue;
-    if (const int item = ParseItemName(cells[0]); item >= 0) items.emplace(item, shortName(cells[1]));
-    if (const int flag = ParseFlagName(cells[0]); flag >= 0) flags.emplace(flag, shortName(cells[1]));
+    const std::string id = cells[0].substr(0, cells[0].find(' '));  // "LogicFlag001 (START)"
+    if (const int item = ParseItemName(id); item >= 0) items.emplace(item, shortName(cells[1]));
+    if (const int flag = ParseFlagName(id); flag >= 0) flags.emplace(flag, shortName(cells[1]));
   }
   std::map<int, std::string> names;
   for (int i = 0; i < 100; ++i) {
@@ -89,7 +90,7 @@ void intersect(StepSet& into, const std::vector<int>& with) {
 }  // namespace
 
 ChartReport BuildChart(const ExploreOutcome& o, const std::map<int, std::string>& names,
-                       const ExploreWithout& exploreWithout) {
+                       const ExploreWithout& exploreWithout, const HintProbe& hintAt) {
   ChartReport c;
   // The witnesses of each step, and the steps done before every one of them.
   std::map<int, std::vector<int>> by;
@@ -166,25 +167,25 @@ ChartReport BuildChart(const ExploreOutcome& o, const std::map<int, std::string>
       if (direct) step.before.push_back(y);
     }
     step.leadsToGoal = x == kStepGoal || (hasGoal && before[kStepGoal].count(x));
-    // The hint of the selector step that covers it: the one shown just
-    // before a tap that made it and changed what the selector says.
-    int covering = -1, any = -1;
-    auto nearer = [&](int w, int than) {
-      return than < 0 || o.witnesses[static_cast<std::size_t>(w)].dist < o.witnesses[static_cast<std::size_t>(than)].dist;
-    };
-    for (int w : by[x]) {
-      const StepWitness& sw = o.witnesses[static_cast<std::size_t>(w)];
-      if (sw.hintBefore < 0) continue;
-      if (sw.hintBefore != sw.hintAfter) {
-        if (nearer(w, covering)) covering = w;
-      } else if (nearer(w, any)) {
-        any = w;
+    if (hintAt) {
+      // Every step that does not need this one: the chart's, and every other
+      // item and flag the selector may test (steps no explored tap made).
+      std::vector<int> done, with;
+      std::set<int> universe;
+      for (int i = 0; i < 50; ++i) universe.insert({kStepGot + i, kStepUsed + i, kStepFlag + i});
+      for (auto& [s, rep] : nodeOf) universe.insert(s);
+      for (int s : universe) {
+        if (s == kStepGoal || (nodeOf.count(s) && nodeOf[s] == x) || (np.count(s) && np[s].count(x))) continue;
+        done.push_back(s);
       }
-    }
-    step.covered = covering >= 0;
-    if (const int w = step.covered ? covering : any; w >= 0) {
-      const auto& ids = o.hintResults[static_cast<std::size_t>(o.witnesses[static_cast<std::size_t>(w)].hintBefore)];
-      step.hint = ids.empty() ? -1 : ids.front();
+      with = done;
+      for (auto& [s, rep] : nodeOf)
+        if (rep == x && s != kStepGoal) with.push_back(s);
+      std::sort(done.begin(), done.end());
+      std::sort(with.begin(), with.end());
+      const std::vector<int> before = hintAt(done), after = hintAt(with);
+      step.hint = before.empty() ? -1 : before.front();
+      step.covered = before != after;
     }
     if (!step.leadsToGoal) c.noPathToGoal.push_back(step.name);
     if (!step.covered) c.uncovered.push_back(step.name);
@@ -217,6 +218,56 @@ ChartReport BuildChart(const ExploreOutcome& o, const std::map<int, std::string>
   }
   c.drawn = true;
   return c;
+}
+
+std::string CompareChart(const ChartReport& chart, const fs::path& table) {
+  std::ifstream in(table);
+  if (!in) return fmt::format("{}: no such table", table.string());
+  auto split = [](const std::string& s, char sep) {
+    std::vector<std::string> out;
+    std::stringstream ss(s);
+    for (std::string part; std::getline(ss, part, sep);)
+      if (!trim(part).empty()) out.push_back(trim(part));
+    return out;
+  };
+  std::map<std::string, std::set<std::string>> want;
+  std::set<std::string> missing;
+  for (std::string line; std::getline(in, line);) {
+    line = trim(line);
+    if (line.empty() || line[0] == '#') continue;
+    if (line.rfind("missing:", 0) == 0) {
+      for (auto& s : split(line.substr(8), ',')) missing.insert(s);
+      continue;
+    }
+    const auto arrow = line.find("<-");
+    if (arrow == std::string::npos) return fmt::format("{}: not a line of the table: {}", table.string(), line);
+    auto before = split(line.substr(arrow + 2), ',');
+    want[trim(line.substr(0, arrow))] = std::set<std::string>(before.begin(), before.end());
+  }
+  std::map<std::string, std::set<std::string>> got;
+  for (const ChartStep& s : chart.steps) {
+    std::string node = StepName(s.step);
+    for (int a : s.also) node += " + " + StepName(a);
+    std::set<std::string> before;
+    for (int b : s.before) before.insert(StepName(b));
+    got[node] = before;
+  }
+  std::string diff;
+  auto list = [](const std::set<std::string>& v) {
+    std::string s;
+    for (auto& x : v) s += (s.empty() ? "" : ", ") + x;
+    return s.empty() ? std::string("nothing") : s;
+  };
+  for (auto& [node, before] : want)
+    if (!got.count(node)) diff += fmt::format("  the chart has no step {}\n", node);
+    else if (got[node] != before)
+      diff += fmt::format("  {}: the chart has {} before it, the table {}\n", node, list(got[node]), list(before));
+  for (auto& [node, before] : got)
+    if (!want.count(node)) diff += fmt::format("  the table has no step {}\n", node);
+  for (auto& m : missing)
+    for (auto& [node, before] : got)
+      if (node == m || node.rfind(m + " +", 0) == 0) diff += fmt::format("  {} is listed as missing, but the chart has it\n", m);
+  return diff;
 }
 
 namespace {
@@ -266,7 +317,7 @@ std::string ChartDot(const ChartReport& chart, const std::string& title) {
   std::string dot = "digraph chart {\n";
   dot += "  rankdir=LR; ranksep=0.45; nodesep=0.18; newrank=true;\n";
   dot += fmt::format(
-      "  graph [fontname=\"Noto Sans\", fontsize=18, labelloc=t, label=<<b>{}</b>: puzzle chart<br/><font "
+      "  graph [fontname=\"Noto Sans\", fontsize=18, labelloc=t, label=<<b>{}</b>, puzzle chart<br/><font "
       "point-size=\"11\">blue: an item got · orange: an item used · green: a flag cleared · gold: the clear · "
       "dashed: no path to the clear · an arrow leads from each step to the steps it makes possible</font>>];\n",
       html(title));

@@ -32,8 +32,21 @@ using ExploreWithout = std::function<ExploreOutcome(const std::vector<StartState
 std::map<int, std::string> StepNames(const std::filesystem::path& designNote,
                                      const std::vector<std::string>& itemImages);
 
+// What the stage's hint selector says for a progress (the steps done); an
+// empty function for a stage without one.
+using HintProbe = std::function<std::vector<int>(const std::vector<int>& done)>;
+
+// The hint beside a step is the selector's answer when everything that does
+// not need the step is done: the selector covers the step when making it
+// changes that answer.
 ChartReport BuildChart(const ExploreOutcome& outcome, const std::map<int, std::string>& names,
-                       const ExploreWithout& exploreWithout);
+                       const ExploreWithout& exploreWithout, const HintProbe& hintAt);
+
+// Compares the chart with a table made by hand: lines "STEP + STEP <- STEP,
+// STEP" (a node by all its steps, its direct predecessors; steps named as
+// StepName does) and "missing: STEP, ..." for steps the table leaves out.
+// Empty when they agree, else every difference.
+std::string CompareChart(const ChartReport& chart, const std::filesystem::path& table);
 
 // The chart as Graphviz input, and drawn into file (.svg or .png) by
 // Graphviz's dot. Empty on success, else why not.

@@ -9,11 +9,15 @@
 #include <fmt/format.h>
 
 #include "engine/log.h"
+#include "engine/save_store.h"
 #include "engine/test_driver.h"
 #include "tools/escape_check/chart.h"
 #include "tools/escape_check/explorer.h"
 #include "tools/escape_check/monkey.h"
 #include "tools/escape_check/scene_walk.h"
+#include "tools/escape_check/steps.h"
+#include "game/core/data_manager.h"
+#include "game/core/original_manager.h"
 #include "tools/escape_check/static_checks.h"
 
 namespace escape_check {
@@ -172,14 +176,50 @@ Report CheckScene(const Options& options) {
       fs::path note = options.designNote;
       if (note.empty()) note = options.assetRoot / "stages" / fs::path(options.sceneFile).stem() / "DESIGN.md";
       const auto names = StepNames(note, checker.ItemImages());
-      report.chart = BuildChart(outcome, names,
-                                [&](const std::vector<StartState>& starts, const std::set<int>& forbidden,
-                                    const std::set<int>& targets) {
-                                  return exploreWithout(options, data.path, starts, forbidden, targets);
-                                });
+      // The selector reads the saved lists only: it is asked with lists made
+      // for each progress, in a game of its own, once the explorations are
+      // done (one engine at a time).
+      std::unique_ptr<eng::TestDriver> probe;
+      game::OriginalManager* om = nullptr;
+      auto hintAt = [&](const std::vector<int>& done) -> std::vector<int> {
+        if (!probe) {
+          probe = std::make_unique<eng::TestDriver>(options.assetRoot, data.path / "hints");
+          probe->GetEngine().Saves().KeepWritesInMemory();
+          try {
+            probe->Load(options.sceneFile);
+            om = game::OriginalManager::Find();
+          } catch (const std::exception&) {
+            om = nullptr;  // the exploration loaded it; no hints beside the steps then
+          }
+        }
+        if (!om || !game::DataManager::Exists()) return {};
+        std::vector<int> items(game::DataManager::ITEM_NUM, 0), flags(game::DataManager::FLAG_NUM, 0);
+        for (int s : done) {
+          auto& item = items[static_cast<std::size_t>(IndexOf(s) % game::DataManager::ITEM_NUM)];
+          if (KindOf(s) == StepKind::Got) item = std::max(item, 1);
+          if (KindOf(s) == StepKind::Used) item = 2;
+          if (KindOf(s) == StepKind::Flag) flags[static_cast<std::size_t>(IndexOf(s))] = 1;
+        }
+        game::DataManager& dm = game::DataManager::Instance();
+        probe->GetEngine().Saves().Set(dm.FilePath(), "item_status", items);
+        probe->GetEngine().Saves().Set(dm.FilePath(), "flag_status", flags);
+        dm.Load();
+        return om->showHintMessage();
+      };
+      report.chart = BuildChart(
+          outcome, names,
+          [&](const std::vector<StartState>& starts, const std::set<int>& forbidden, const std::set<int>& targets) {
+            return exploreWithout(options, data.path, starts, forbidden, targets);
+          },
+          hintAt);
+      probe.reset();
       report.chart.file = options.chart.string();
-      const std::string title = fs::path(options.sceneFile).stem().string();
+      const std::string title =
+          checker.GameTitle().empty() ? fs::path(options.sceneFile).stem().string() : checker.GameTitle();
       if (std::string error = DrawChart(report.chart, title, options.chart); !error.empty()) report.chart.error = error;
+      if (!options.chartTable.empty())
+        if (std::string diff = CompareChart(report.chart, options.chartTable); !diff.empty())
+          report.chart.error = fmt::format("the chart differs from {}:\n{}", options.chartTable.string(), diff);
     }
   }
   if (loads && options.monkey) report.monkey = RunMonkey(options, data.path / "monkey");

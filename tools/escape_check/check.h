@@ -76,6 +76,8 @@ struct Options {
   // come from the design note (default: stages/<scene name>/DESIGN.md).
   std::filesystem::path chart;
   std::filesystem::path designNote;
+  // A table made by hand that the chart must match (CompareChart).
+  std::filesystem::path chartTable;
 };
 
 // Finds the asset root above a scene file (the nearest directory holding

@@ -1102,7 +1102,11 @@ void Explorer::checkSeen(int from, const std::vector<int>& to, int taps) {
       return;
     const std::vector<std::string> t = tapsOf(taps);
     const std::string what = changeText(vec, to);
-    auto [it, fresh] = unseen_.emplace(std::make_tuple(t.empty() ? std::string() : t.back(), what),
+    // Which slot an item goes to depends on the order of earlier pick-ups.
+    std::vector<int> was(vec.begin(), vec.begin() + kSavedLists), is(to.begin(), to.begin() + kSavedLists);
+    std::fill(was.begin(), was.begin() + game::DataManager::BELONGING_NUM, -1);
+    std::fill(is.begin(), is.begin() + game::DataManager::BELONGING_NUM, -1);
+    auto [it, fresh] = unseen_.emplace(std::make_tuple(t.empty() ? std::string() : t.back(), changeText(was, is)),
                                        Unseen{from, taps, what});
     if (!fresh && from < it->second.from) it->second = Unseen{from, taps, what};
   }
@@ -1188,8 +1192,10 @@ void Explorer::expandLocal(int save) {
       if (om_) arrival.hints = hintResults_.Of(om_->showHintMessage());  // the selector reads the game as it is now
       if (bytesOf(vec) != saves_[save].key) {
         const std::vector<int> made = stepsMade(saves_[save].vec, vec, arrival.goal);
-        if (forbidden(made)) continue;
         witness(id, made, arrival.hints);
+        // A tap that makes a forbidden step is not followed; what it makes
+        // along with it was still made without that step before it.
+        if (forbidden(made)) continue;
         checkSeen(id, vec, seq);
         addArrival(save, std::move(vec), snap, std::move(arrival));
         continue;
@@ -1338,7 +1344,11 @@ bool Explorer::commutes(int save, int keep, int other) {
 // ones reported stand for the orders of independent tasks not explored.
 // What the checks here cannot see is a move that only a later task opens
 // and that conflicts with the kept one (a hot spot shown later that takes
-// the same item): that stays an assumption, validated by --no-reduce. One
+// the same item, or a zoom the kept move hides that the other move shows):
+// that stays an assumption, validated by --no-reduce. Lark breaks it once:
+// the mole's spectacles hide the mouse's plate that the cheese shows, so the
+// order followed (spectacles first) never reaches the cog; checking every
+// such hiding in the kept move's room takes Lark past the state bound. One
 // such conflict is seen: the six slots. A kept pick-up holds a slot that a
 // path without it still has free, so a later pick-up can fail for it when
 // the slots are full. That shows as a pick-up refused in an explored state

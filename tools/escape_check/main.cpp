@@ -51,6 +51,8 @@ options:
                       steps are named from --design (default: the stage's
                       stages/<scene>/DESIGN.md beside its scenes)
   --design FILE       the design note that names the chart's steps
+  --chart-table FILE  fail unless the chart's necessary predecessors are the
+                      hand-made table's (lines "STEP + STEP <- STEP, STEP")
   --restarts WALK     the restart proof instead: play the walkthrough WALK
                       on a fresh data directory, stop after each durable
                       write, and show from what is saved that the stage can
@@ -133,6 +135,9 @@ int main(int argc, char** argv) {
     } else if (a == "--chart") {
       need(1);
       base.chart = argv[++i];
+    } else if (a == "--chart-table") {
+      need(1);
+      base.chartTable = argv[++i];
     } else if (a == "--design") {
       need(1);
       base.designNote = argv[++i];

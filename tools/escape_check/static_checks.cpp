@@ -119,7 +119,10 @@ void StaticChecker::collect() {
           textIds_.emplace(kHintErrorText, ShortPath(n) + " HintDialog (error text)");
         }
         if (dynamic_cast<game::EscapeTextManager*>(c.get())) showsText_ = true;
-        if (auto* om = dynamic_cast<game::OriginalManager*>(c.get())) languageDir_ = om->LanguageDir();
+        if (auto* om = dynamic_cast<game::OriginalManager*>(c.get())) {
+          languageDir_ = om->LanguageDir();
+          gameTitle_ = om->GameTitle();
+        }
         if (eng::TypeRegistry::Of(*c) && eng::TypeRegistry::Of(*c)->name == "ItemManager") hasItemManager_ = true;
         if (auto* sc = dynamic_cast<game::StageContent*>(c.get())) {
           const std::string w = ShortPath(n) + " (stage code)";

@@ -39,6 +39,8 @@ class StaticChecker {
   std::vector<std::string> MissingText(int id) const;
   // ItemManager.itemImages of the scene, by item number.
   const std::vector<std::string>& ItemImages() const { return itemImages_; }
+  // The stage's title (its OriginalManager's), or "".
+  const std::string& GameTitle() const { return gameTitle_; }
 
  private:
   struct Item {
@@ -70,6 +72,7 @@ class StaticChecker {
   bool hasItemManager_ = false;
   bool showsText_ = false;
   std::string languageDir_;
+  std::string gameTitle_;
   struct Tables {
     std::map<int, std::string> common, stage;
   };
