@@ -38,7 +38,8 @@ struct Options {
   std::vector<std::string> skip;
   bool staticChecks = true;
   bool explore = true;
-  std::size_t maxStates = 200000;
+  // Lark needs 128,763 states; a stage twice its size stays inside.
+  std::size_t maxStates = 300000;
   // Explore one order of independent tasks only (see explorer.h); off: every
   // order, to validate the reduction on small stages.
   bool reduce = true;

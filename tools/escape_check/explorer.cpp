@@ -200,8 +200,7 @@ struct Arrival {
 
 // The arrivals of a save state that lead to one other save state.
 struct Move {
-  std::string target;                        // its save key
-  std::vector<int> vec;                      // its saved lists and puzzle inputs
+  std::vector<int> vec;                      // its target's saved lists and puzzle inputs
   std::vector<int> arrivals;
   std::vector<std::pair<int, int>> changes;  // (entry of canonVec, new value)
   bool goal = false;
@@ -212,7 +211,6 @@ struct Move {
 // The states that share saved lists and puzzle inputs and differ only in
 // where the player stands and what is shown: navigation keeps a save state.
 struct SaveState {
-  std::string key;
   std::vector<int> vec;
   std::vector<int> canon;  // canonVec
   int progress = 0;        // steps done: the order of a search for the goal
@@ -220,8 +218,7 @@ struct SaveState {
   std::deque<int> pending;  // members not yet expanded
   std::vector<Arrival> arrivals;
   std::vector<Move> moves;
-  std::map<std::string, int> moveOf;
-  std::set<std::string> canonTargets;  // canonVec of each move's target
+  std::unordered_multimap<std::size_t, int> moveOf;  // by the hash of the target's vec
   int kept = -1;  // the one move explored, or -1: all of them
   bool decided = false;
   bool queued = false;
@@ -238,10 +235,6 @@ struct Unseen {
   int taps = -1;
   std::string what;
 };
-
-std::string bytesOf(const std::vector<int>& v) {
-  return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int));
-}
 
 class Explorer {
  public:
@@ -283,6 +276,8 @@ class Explorer {
   Snapshot snapshotOf(int id) const { return snapshotOf(saves_[states_[id].save].vec, states_[id].local); }
   Local localOf(const Snapshot& s);
   int saveOf(std::vector<int>&& vec, const Snapshot& s);
+  int findSave(const std::vector<int>& vec) const;
+  std::vector<int> canonOf(const std::vector<int>& vec) const;
   int addState(int from, const Action& via, int taps, int save, const Local& l, int surface, bool goal, int hints);
   void link(int from, int to, int taps);
   void expandLocal(int save);
@@ -329,7 +324,7 @@ class Explorer {
   std::vector<State> states_;
   std::unordered_map<StateKey, int, StateKeyHash> byKey_;
   std::vector<SaveState> saves_;
-  std::unordered_map<std::string, int> saveByKey_;
+  std::unordered_multimap<std::size_t, int> saveByKey_;  // by the hash of the vec
   std::deque<int> saveQueue_;
   std::priority_queue<std::pair<int, long>> saveRanks_;  // (progress, -order) when searching for the goal
   long queued_ = 0;
@@ -805,6 +800,16 @@ std::vector<int> Explorer::canonVec(const Snapshot& s) const {
 }
 
 
+// canonVec of the saved lists and puzzle inputs as a save state keeps them.
+std::vector<int> Explorer::canonOf(const std::vector<int>& vec) const {
+  std::vector<int> v(static_cast<std::size_t>(game::DataManager::ITEM_NUM), 0);
+  for (int i = 0; i < game::DataManager::BELONGING_NUM; ++i)
+    if (const int held = vec[static_cast<std::size_t>(i)]; held >= 0 && held < game::DataManager::ITEM_NUM)
+      v[static_cast<std::size_t>(held)] = 1;
+  v.insert(v.end(), vec.begin() + game::DataManager::BELONGING_NUM, vec.end());
+  return v;
+}
+
 void Explorer::setSave(const std::vector<int>& v, Snapshot& s) const {
   auto it = v.begin();
   auto take = [&it](std::vector<int>& out) {
@@ -852,17 +857,23 @@ Local Explorer::localOf(const Snapshot& s) {
 
 // The save state of these lists, made when new.
 int Explorer::saveOf(std::vector<int>&& vec, const Snapshot& s) {
-  std::string key = bytesOf(vec);
-  if (auto it = saveByKey_.find(key); it != saveByKey_.end()) return it->second;
+  if (const int known = findSave(vec); known >= 0) return known;
   const int save = static_cast<int>(saves_.size());
-  saveByKey_.emplace(key, save);
+  saveByKey_.emplace(IntsHash()(vec), save);
   SaveState sv;
-  sv.key = std::move(key);
   sv.canon = canonVec(s);
   sv.progress = static_cast<int>(StepsDone(s.items, s.flags).size());
   sv.vec = std::move(vec);
   saves_.push_back(std::move(sv));
   return save;
+}
+
+// The save state of these lists, or -1.
+int Explorer::findSave(const std::vector<int>& vec) const {
+  auto [from, to] = saveByKey_.equal_range(IntsHash()(vec));
+  for (auto it = from; it != to; ++it)
+    if (saves_[static_cast<std::size_t>(it->second)].vec == vec) return it->second;
+  return -1;
 }
 
 bool Explorer::settle() {
@@ -881,7 +892,7 @@ bool Explorer::settle() {
 bool Explorer::matches(int id) {
   const State& st = states_[id];
   const Snapshot now = capture();
-  if (bytesOf(saveVec(now)) != saves_[st.save].key) return false;
+  if (saveVec(now) != saves_[st.save].vec) return false;
   const Local l = localOf(now);
   return keyOf(st.save, l, surfaces_.Of(clickable())) == keyOf(st.save, st.local, st.surface);
 }
@@ -1190,7 +1201,7 @@ void Explorer::expandLocal(int save) {
       arrival.surface = surfaces_.Of(clickable());
       arrival.goal = isGoal();
       if (om_) arrival.hints = hintResults_.Of(om_->showHintMessage());  // the selector reads the game as it is now
-      if (bytesOf(vec) != saves_[save].key) {
+      if (vec != saves_[save].vec) {
         const std::vector<int> made = stepsMade(saves_[save].vec, vec, arrival.goal);
         witness(id, made, arrival.hints);
         // A tap that makes a forbidden step is not followed; what it makes
@@ -1224,35 +1235,38 @@ void Explorer::expandLocal(int save) {
 }
 
 void Explorer::addArrival(int save, std::vector<int>&& to, const Snapshot& snap, Arrival&& a) {
-  std::string target = bytesOf(to);
-  auto [it, fresh] = saves_[save].moveOf.emplace(target, static_cast<int>(saves_[save].moves.size()));
-  if (fresh) {
+  const std::size_t hash = IntsHash()(to);
+  int move = -1;
+  {
+    auto [from, end] = saves_[save].moveOf.equal_range(hash);
+    for (auto it = from; it != end && move < 0; ++it)
+      if (saves_[save].moves[static_cast<std::size_t>(it->second)].vec == to) move = it->second;
+  }
+  if (move < 0) {
     SaveState& sv = saves_[save];
+    move = static_cast<int>(sv.moves.size());
+    sv.moveOf.emplace(hash, move);
     Move m;
-    m.target = target;
     const std::vector<int> canon = canonVec(snap);
     for (std::size_t i = 0; i < canon.size(); ++i)
       if (canon[i] != sv.canon[i]) m.changes.emplace_back(static_cast<int>(i), canon[i]);
-    sv.canonTargets.insert(bytesOf(canon));
     const std::vector<int>& fromVec = sv.vec;
     for (int i = 0; i < game::DataManager::BELONGING_NUM; ++i) {
       const int held = fromVec[static_cast<std::size_t>(i)];
       if (held >= 0 && std::find(snap.belonging.begin(), snap.belonging.end(), held) == snap.belonging.end())
         m.consumes = true;
     }
-    for (auto [entry, value] : m.changes)
-      if (entry < game::DataManager::ITEM_NUM && value == 1) m.takes.push_back(entry);
     m.vec = std::move(to);
     sv.moves.push_back(std::move(m));
   }
   SaveState& sv = saves_[save];
-  Move& m = sv.moves[static_cast<std::size_t>(it->second)];
+  Move& m = sv.moves[static_cast<std::size_t>(move)];
   m.goal = m.goal || a.goal;
   m.arrivals.push_back(static_cast<int>(sv.arrivals.size()));
   sv.arrivals.push_back(std::move(a));
   // A move found after the save state's moves were chosen (a member reached
   // late): its arrivals are added at once.
-  if (sv.decided && sv.kept < 0) addMove(save, it->second);
+  if (sv.decided && sv.kept < 0) addMove(save, move);
 }
 
 void Explorer::addMove(int save, int move) {
@@ -1368,7 +1382,7 @@ int Explorer::chooseMove(int save) {
   if (debug) {
     std::string why;
     for (const Move& m : saves_[save].moves) {
-      why += fmt::format(" [{}{}{}:", m.consumes ? "C" : "", saveByKey_.count(m.target) ? "K" : "", m.goal ? "G" : "");
+      why += fmt::format(" [{}{}{}:", m.consumes ? "C" : "", findSave(m.vec) >= 0 ? "K" : "", m.goal ? "G" : "");
       for (auto [e, v] : m.changes) why += fmt::format(" {}={}", e, v);
       why += "]";
     }
@@ -1379,7 +1393,7 @@ int Explorer::chooseMove(int save) {
     if (m.goal) return -1;
   for (std::size_t i = 0; i < n; ++i) {
     const Move& m = saves_[save].moves[i];
-    if (saveByKey_.count(m.target)) continue;
+    if (findSave(m.vec) >= 0) continue;
     if (std::any_of(m.takes.begin(), m.takes.end(), [&](int item) { return out_.fullSlotItems.count(item); })) continue;
     std::set<int> touched;
     for (auto [entry, value] : m.changes) touched.insert(entry);
@@ -1425,7 +1439,9 @@ bool Explorer::confirmed(int save, int at) const {
     if (static_cast<int>(j) == sv.kept) continue;
     std::vector<int> want = saves_[at].canon;
     for (auto [entry, value] : sv.moves[j].changes) want[static_cast<std::size_t>(entry)] = value;
-    if (!saves_[at].canonTargets.count(bytesOf(want))) return false;
+    bool found = false;
+    for (const Move& m : saves_[at].moves) found = found || canonOf(m.vec) == want;
+    if (!found) return false;
   }
   return true;
 }
@@ -1445,8 +1461,8 @@ void Explorer::decide(int save) {
   if (keep >= 0) {
     saves_[save].kept = keep;
     addMove(save, keep);
-    const std::string target = saves_[save].moves[static_cast<std::size_t>(keep)].target;
-    if (auto it = saveByKey_.find(target); it != saveByKey_.end()) saves_[it->second].confirmHere.push_back(save);
+    if (const int target = findSave(saves_[save].moves[static_cast<std::size_t>(keep)].vec); target >= 0)
+      saves_[static_cast<std::size_t>(target)].confirmHere.push_back(save);
     return;
   }
   saves_[save].kept = -1;

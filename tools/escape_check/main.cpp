@@ -29,7 +29,7 @@ that holds build.yaml):
 options:
   --json              print the report as JSON
   --json-out FILE     also write the JSON report to FILE
-  --max-states N      bound of the exploration (default 200000)
+  --max-states N      bound of the exploration (default 300000)
   --max-seconds S     safety time limit of the exploration (default 300)
   --goal GOAL         clear (default), flag:LogicFlagNNN or item:ItemNNN
   --entry ROOM        a room entered directly (by tests), a root of the
