@@ -6,7 +6,7 @@ namespace eng {
 
 Button* Input::PressedButton() const { return pressed_.Get(); }
 
-void Input::Process() {
+void Input::Process(const std::function<void()>& afterClick) {
   backThisFrame_ = backQueued_;
   backQueued_ = false;
   auto events = std::move(queue_);
@@ -30,7 +30,10 @@ void Input::Process() {
         b->pressed = false;
         // A click is a press and a release on the same button.
         HitResult r = HitTest(e.position);
-        if (r.button == b) b->Click();
+        if (r.button == b) {
+          b->Click();
+          if (afterClick) afterClick();
+        }
         break;
       }
       case PointerEvent::Kind::Move: {

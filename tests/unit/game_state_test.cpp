@@ -21,14 +21,14 @@ namespace {
 
 std::vector<int> Ints(eng::SaveStore& s, const char* key) { return s.GetInts("teststage", key, {}); }
 
-TEST(GameState, FirstStartWritesDefaultListsThenMarkerAndNothingElse) {
+TEST(GameState, FirstStartWritesDefaultListsAndMarkerInOneWrite) {
   std::vector<std::string> files;
   eng::TestDriver driver(Root());
   eng::Log::SetQuiet(true);
   driver.GetEngine().Saves().SetWriteObserver([&](std::string_view f) { files.emplace_back(f); });
   driver.Load("scenes/teststage.yaml");
   eng::SaveStore& store = driver.GetEngine().Saves();
-  EXPECT_EQ(files, (std::vector<std::string>{"teststage", "teststage", "teststage", "teststage"}));
+  EXPECT_EQ(files, (std::vector<std::string>{"teststage"}));
   EXPECT_EQ(Ints(store, "item_belonging"), std::vector<int>(6, -1));
   EXPECT_EQ(Ints(store, "item_status"), std::vector<int>(100, 0));
   EXPECT_EQ(Ints(store, "flag_status"), std::vector<int>(200, 0));

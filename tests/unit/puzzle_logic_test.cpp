@@ -190,7 +190,7 @@ struct CorrectProbe : eng::Object {
   }
 };
 
-TEST(PuzzleLogic, SolvedCheckReplaysCorrectSavesAndRaisesAgain) {
+TEST(PuzzleLogic, SolvedCheckReplaysCorrectAndRaisesAgainWithoutRewriting) {
   Session s;
   s.play("enter game");
   Enter(s, "Room_06_01");
@@ -206,9 +206,11 @@ TEST(PuzzleLogic, SolvedCheckReplaysCorrectSavesAndRaisesAgain) {
   int* writes = s.countWrites();
   s.clearSounds();
   check->OnClicked();
-  // "correct" again, and the room, raised again, restarts its frames.
+  // "correct" again, and the room, raised again, restarts its frames; the
+  // flag is Clear already, so nothing is written.
   EXPECT_EQ(s.sounds(), (std::vector<std::string>{"correct", "unlock"}));
-  EXPECT_EQ(*writes, 1);
+  EXPECT_TRUE(s.data().IsClearFlag(Flag(10)));
+  EXPECT_EQ(*writes, 0);
   EXPECT_EQ(probe.calls, 2);
   s.driver.Advance(0.5f);
   EXPECT_EQ(s.room(), "Room_06_02");

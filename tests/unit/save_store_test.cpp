@@ -468,7 +468,10 @@ TEST_F(SaveStoreTest, DamagedMainIsNeverRotatedOverAGoodBak) {
 
 // ---- failures while saving ---------------------------------------------------
 
-TEST_F(SaveStoreTest, FailedSaveThrowsAndKeepsTheOldValue) {
+// The game plays on from memory: a failed write throws (outside a batch),
+// keeps the new values readable, leaves storage as it was, and is tried
+// again by the next change, not before.
+TEST_F(SaveStoreTest, FailedSaveKeepsMemoryAndStorageAndIsRetriedByTheNextChange) {
   SaveStore store(dir_);
   store.Set("slot", "k", std::string("old"));
   // A directory where the temporary file goes makes the save fail even for root.
@@ -478,19 +481,59 @@ TEST_F(SaveStoreTest, FailedSaveThrowsAndKeepsTheOldValue) {
     store.Set("slot", "k", std::string("new"));
     ADD_FAILURE() << "save into a blocked path reported success";
   } catch (const SaveStoreError& e) {
-    EXPECT_NE(std::string(e.what()).find("save file 'slot': cannot save (creating slot.json.tmp: "),
+    EXPECT_NE(std::string(e.what()).find("save file 'slot': cannot save (removing the stale slot.json.tmp: "),
               std::string::npos)
         << e.what();
   }
   ASSERT_EQ(eng::Log::Lines().size(), 1u);
   EXPECT_NE(eng::Log::Lines()[0].find("cannot save"), std::string::npos);
-  EXPECT_EQ(store.GetString("slot", "k", ""), "old") << "memory must match storage";
-  try {
-    store.Set("slot", "fresh", true);
-  } catch (const SaveStoreError&) {
+  EXPECT_TRUE(store.Failing());
+  EXPECT_EQ(store.GetString("slot", "k", ""), "new") << "play goes on from memory";
+  EXPECT_EQ(Fresh()->GetString("slot", "k", ""), "old") << "storage keeps the last good save";
+  EXPECT_FALSE(store.Commit()) << "nothing changed since: no retry";
+  EXPECT_EQ(eng::Log::Lines().size(), 1u);
+
+  fs::remove(File("slot.json.tmp"));
+  EXPECT_FALSE(store.Commit()) << "the retry waits for the next save";
+  store.Set("slot", "later", true);
+  EXPECT_FALSE(store.Failing());
+  auto fresh = Fresh();
+  EXPECT_EQ(fresh->GetString("slot", "k", ""), "new");
+  EXPECT_TRUE(fresh->GetBool("slot", "later", false));
+}
+
+// Changes made in a batch are read back at once, are not on storage before
+// its end (a stop then keeps none of them), and are written once per file at
+// its end, the WriteFirst file first; a value saved again unchanged writes
+// nothing.
+TEST_F(SaveStoreTest, ABatchIsReadAtOnceAndWrittenOncePerFileAtItsEnd) {
+  SaveStore store(dir_);
+  store.WriteFirst("Collection");
+  std::vector<std::string> written;
+  store.SetWriteObserver([&](std::string_view f) { written.emplace_back(f); });
+  {
+    SaveStore::Batch tap(store);
+    store.Set("stage", "slots", std::vector<int>{1});
+    store.Set("stage", "done", true);
+    store.Set("Collection", "Stage", true);
+    {
+      SaveStore::Batch inner(store);
+      store.Set("stage", "slots", std::vector<int>{2});
+    }
+    EXPECT_TRUE(written.empty()) << "an inner batch waits for the outer one";
+    EXPECT_EQ(store.GetInts("stage", "slots", {}), std::vector<int>{2});
+    EXPECT_TRUE(store.HasPending());
+    auto now = Fresh();
+    EXPECT_FALSE(now->Has("stage", "done")) << "a stop before the end keeps none of the batch";
+    EXPECT_FALSE(now->Has("Collection", "Stage"));
   }
-  EXPECT_FALSE(store.Has("slot", "fresh")) << "a key from a failed save must not linger";
-  EXPECT_EQ(Fresh()->GetString("slot", "k", ""), "old");
+  EXPECT_EQ(written, (std::vector<std::string>{"Collection", "stage"}));
+  EXPECT_FALSE(store.HasPending());
+  auto after = Fresh();
+  EXPECT_EQ(after->GetInts("stage", "slots", {}), std::vector<int>{2});
+  EXPECT_TRUE(after->GetBool("stage", "done", false));
+  store.Set("stage", "done", true);
+  EXPECT_EQ(written.size(), 2u) << "the same value again is no write";
 }
 
 TEST_F(SaveStoreTest, ObserverSeesEachSaveAfterItIsOnStorage) {

@@ -632,6 +632,7 @@ doc = {"nodes": [
         FlowMap({"type": "LarkOriginalManager", "saveDataDir": "lark", "languageDir": "Lark", "gameTitle": "Lark"}),
         FlowMap({"type": "DataManager"})]},
     {"include": "prefabs/screen_fader.yaml"},
+    {"include": "prefabs/save_notice.yaml"},
     {"include": "prefabs/game_view.yaml", "set": [
         {"path": "", "components": {
             "RoomManager": FlowMap({"initRoom": R + "Room_01"}),

@@ -11,6 +11,8 @@
 //   7. end of frame: queued destroys, then a queued scene load (old scene
 //      torn down, new scene created, activated and started)
 //   8. draw (only when a back end asks for it)
+// Saves: what each click's handlers change is written when they return, what
+// the rest of the step changes at its end (one write per changed file).
 #pragma once
 
 #include <filesystem>

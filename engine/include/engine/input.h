@@ -4,6 +4,7 @@
 // click.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/math.h"
@@ -32,8 +33,9 @@ class Input {
   bool PointerDown() const { return down_; }
   Button* PressedButton() const;
 
-  // Frame stage 2.
-  void Process();
+  // Frame stage 2. afterClick runs after each click's handlers returned
+  // (the engine writes what the tap changed there).
+  void Process(const std::function<void()>& afterClick = {});
 
  private:
   std::vector<PointerEvent> queue_;
