@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/node.h"
 #include "engine/save_store.h"
 #include "game/ui/text_manager.h"
 
@@ -17,7 +18,7 @@ void SaveNotice::OnFrame(float dt) {
   const bool failing = eng::Engine::Get().Saves().Failing();
   if (failing != toldFailing_) {
     toldFailing_ = failing;
-    show(failing ? failedTextId : recoveredTextId);
+    show(failing);
     return;
   }
   if (shownFor_ < 0) return;
@@ -28,11 +29,13 @@ void SaveNotice::OnFrame(float dt) {
   if (fadeOut <= 0) shownFor_ = -1;
 }
 
-void SaveNotice::show(int textId) {
-  shownId_ = textId;
+void SaveNotice::show(bool failed) {
+  shownId_ = failed ? failedTextId : recoveredTextId;
   shownFor_ = 0;
   // The text of the language in use when it is shown.
-  if (eng::Text* t = text.Get()) t->text = TextManager::Get(textId);
+  if (eng::Text* t = text.Get()) t->text = TextManager::Get(shownId_);
+  if (eng::Node* n = failedBadge.Get()) n->SetActive(failed);
+  if (eng::Node* n = recoveredBadge.Get()) n->SetActive(!failed);
   setAlpha(0);
 }
 

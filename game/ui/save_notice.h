@@ -16,6 +16,8 @@ class SaveNotice : public SceneSingleton<SaveNotice> {
  public:
   eng::Handle<eng::PanelGroup> canvasGroup;  // faded in and out
   eng::Handle<eng::Text> text;
+  eng::Handle<eng::Node> failedBadge;     // shown with the failure, optional
+  eng::Handle<eng::Node> recoveredBadge;  // shown with the recovery, optional
   int failedTextId = 0;     // progress cannot be saved
   int recoveredTextId = 0;  // progress is saved again
   float showSeconds = 5;
@@ -30,6 +32,8 @@ class SaveNotice : public SceneSingleton<SaveNotice> {
     d.template base<SceneSingleton<SaveNotice>>();
     d.field("canvasGroup", &SaveNotice::canvasGroup);
     d.field("text", &SaveNotice::text);
+    d.field("failedBadge", &SaveNotice::failedBadge);
+    d.field("recoveredBadge", &SaveNotice::recoveredBadge);
     d.field("failedTextId", &SaveNotice::failedTextId);
     d.field("recoveredTextId", &SaveNotice::recoveredTextId);
     d.field("showSeconds", &SaveNotice::showSeconds);
@@ -39,7 +43,7 @@ class SaveNotice : public SceneSingleton<SaveNotice> {
   static constexpr float FADE_IN_SECONDS = 0.25f;
   static constexpr float FADE_OUT_SECONDS = 0.5f;
 
-  void show(int textId);
+  void show(bool failed);
   void setAlpha(float alpha);
 
   bool toldFailing_ = false;

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/analytics.h"
 #include "engine/log.h"
+#include "engine/test_driver.h"
 
 namespace {
 
@@ -465,6 +467,57 @@ TEST_F(SaveStoreTest, DamagedMainIsNeverRotatedOverAGoodBak) {
   }
   EXPECT_EQ(ReadRaw(File("slot.json.bak")), kOld);
 }
+
+// ---- links planted in the data directory ---------------------------------------
+
+// A symbolic link under a name the store writes or reads (the file, its
+// temporary, its backup, the analytics log), pointing at a file outside the
+// data directory: saves never write through it, reads never read through it.
+struct LinkCase {
+  const char* label;
+  const char* link;
+};
+
+std::ostream& operator<<(std::ostream& os, const LinkCase& c) { return os << c.label; }
+
+const LinkCase kLinks[] = {
+    {"File", "slot.json"},
+    {"Temporary", "slot.json.tmp"},
+    {"Backup", "slot.json.bak"},
+    {"AnalyticsLog", "analytics.log"},
+};
+
+class SaveLinks : public SaveStoreTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(SaveLinks, OutsideFileIsNeitherWrittenNorRead) {
+  const LinkCase& c = GetParam();
+  // A valid save, so a read through the link would show.
+  const std::string outside = R"({"k": "outside"})";
+  WriteRaw(root_ / "outside.json", outside);
+  {
+    SaveStore store(dir_);
+    store.Set("slot", "k", std::string("first"));
+    store.Set("slot", "k", std::string("second"));  // a .bak exists now
+  }
+  fs::remove(File(c.link));
+  fs::create_symlink(root_ / "outside.json", File(c.link));
+
+  if (std::string(c.label) == "AnalyticsLog") {
+    eng::TestDriver driver(eng::SourceRoot() / "tests/fixtures/teststage", dir_);
+    eng::analytics::Analytics::Bind();
+    eng::analytics::Analytics::LogEvent("app_open");
+  } else {
+    auto store = Fresh();
+    EXPECT_NE(store->GetString("slot", "k", ""), "outside");
+    store->Set("slot", "k", std::string("third"));
+    store->Set("slot", "k", std::string("fourth"));  // the backup rotates as well
+    EXPECT_EQ(Fresh()->GetString("slot", "k", ""), "fourth");
+  }
+  EXPECT_EQ(ReadRaw(root_ / "outside.json"), outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveLinks, ::testing::ValuesIn(kLinks),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 // ---- failures while saving ---------------------------------------------------
 
