@@ -92,6 +92,26 @@ TEST_F(HooksTest, ComponentAddedAtRunTimeIsCreatedAtOnceAndStartedNextFrame) {
   EXPECT_TRUE(take().empty());
 }
 
+// Hides its own node while it is being created.
+class HidesItself : public Recorder {
+ public:
+  void OnCreate() override {
+    Recorder::OnCreate();
+    GetNode().SetActive(false);
+  }
+};
+
+TEST_F(HooksTest, ComponentThatHidesItsNodeInCreateIsActivatedOnceWhenShown) {
+  driver->Load("scenes/hooks.yaml");
+  take();
+  eng::Node* node = eng::Engine::Get().CreateNode("Shy");
+  node->AddComponent<HidesItself>();
+  EXPECT_EQ(take(), (Lines{".OnCreate"}));
+  EXPECT_FALSE(node->ActiveSelf());
+  node->SetActive(true);
+  EXPECT_EQ(take(), (Lines{".OnActivate"}));
+}
+
 TEST_F(HooksTest, DestroyHappensAtEndOfFrameDeactivateBeforeDestroyed) {
   driver->Load("scenes/hooks.yaml");
   take();

@@ -555,6 +555,22 @@ TEST_F(SaveStoreTest, FailedSaveKeepsMemoryAndStorageAndIsRetriedByTheNextChange
   EXPECT_TRUE(fresh->GetBool("slot", "later", false));
 }
 
+// The last step of a save, the rename into place, fails once (a directory
+// is in the way): the next save writes both changes and is read back.
+TEST_F(SaveStoreTest, FinalRenameFailsOnceThenTheNextSaveIsReadBack) {
+  fs::create_directories(File("slot.json") / "in the way");
+  SaveStore store(dir_);
+  EXPECT_THROW(store.Set("slot", "first", true), SaveStoreError);
+  EXPECT_TRUE(fs::exists(File("slot.json.tmp"))) << "the rename, not an earlier step, failed";
+  fs::remove_all(File("slot.json"));
+  store.Set("slot", "second", true);
+  EXPECT_FALSE(store.Failing());
+  EXPECT_FALSE(fs::exists(File("slot.json.tmp")));
+  auto fresh = Fresh();
+  EXPECT_TRUE(fresh->GetBool("slot", "first", false));
+  EXPECT_TRUE(fresh->GetBool("slot", "second", false));
+}
+
 // Changes made in a batch are read back at once, are not on storage before
 // its end (a stop then keeps none of them), and are written once per file at
 // its end, the WriteFirst file first; a value saved again unchanged writes

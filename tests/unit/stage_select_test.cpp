@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -11,6 +12,8 @@
 #include "engine/scene_manager.h"
 #include "engine/test_driver.h"
 #include "engine/ui.h"
+#include "game/core/save_store_manager.h"
+#include "game/ui/app_flow.h"
 
 namespace {
 
@@ -42,6 +45,36 @@ TEST(StageSelect, CardsOfBuiltStagesOpenAndMissingOnesStayPut) {
   ASSERT_EQ(d.Tap("/StageSelect/Stage01"), "");
   d.Advance(2.0f);
   EXPECT_EQ(d.GetEngine().Scenes().ActiveBuildIndex(), 2);
+}
+
+// On a fresh data directory no card is marked; once Lark's clear is in
+// "Collection", its card is and the others are not.
+TEST(StageSelect, ClearedMarkIsOffOnAFreshDataDirectoryAndOnAfterTheClear) {
+  eng::Log::SetQuiet(true);
+  eng::TestDriver d(eng::SourceRoot() / "assets");
+  auto marks = [&] {
+    std::vector<bool> on;
+    for (int i = 1; i <= 10; ++i) {
+      const std::string card = fmt::format("/StageSelect/Stage{:02d}", i);
+      auto* button = d.Get<game::StageSelectButton>(card);
+      auto* mark = d.Get<eng::Image>(card + "/Mark");
+      EXPECT_TRUE(button && mark) << card;
+      if (!button || !mark) return on;
+      const bool shownOn = mark->sprite.path == button->checkOnSprite.path;
+      EXPECT_TRUE(shownOn || mark->sprite.path == button->checkOffSprite.path) << card << " shows neither mark";
+      on.push_back(shownOn);
+    }
+    return on;
+  };
+  d.Load("scenes/stage_select.yaml");
+  d.Frames(1);
+  EXPECT_EQ(marks(), std::vector<bool>(10, false));
+  game::SaveStoreManager::Save("Lark", true, game::COLLECTION_FILE);
+  d.Load("scenes/stage_select.yaml");
+  d.Frames(1);
+  std::vector<bool> want(10, false);
+  want[0] = true;
+  EXPECT_EQ(marks(), want);
 }
 
 }  // namespace
