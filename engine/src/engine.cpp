@@ -105,6 +105,8 @@ void Engine::Guard(const Component& c, const char* hook, const std::function<voi
   }
 }
 
+bool Engine::shownForLookup(const Node& n) { return n.ActiveSelf() && n.IsAlive() && !Lifecycle::QueuedForDestroy(n); }
+
 void Engine::forEachRoot(const std::function<void(Node&)>& fn) const {
   for (Scene* s : scenes_->Loaded())
     for (std::size_t i = 0; i < s->Roots().size(); ++i) fn(*s->Roots()[i]);

@@ -250,6 +250,38 @@ TEST(GameState, SecondCopyOfAManagerRemovesItsNode) {
   EXPECT_EQ(&game::DataManager::Instance(), first);
 }
 
+// Reaches the ItemManager in its own creation hook, which runs before the
+// manager's (it comes first in the scene).
+class ReachesItemsEarly : public eng::Component {
+ public:
+  game::ItemManager* reached = nullptr;
+  void OnCreate() override { reached = &game::ItemManager::Instance(); }
+  template <class D>
+  static void describe(D& d) {
+    d.template base<eng::Component>();
+  }
+};
+
+TEST(GameState, ManagerReachedBeforeItsCreationHookIsNotRemovedByIt) {
+  const auto root = TempDir("game_state_early");
+  std::filesystem::create_directories(root / "scenes");
+  std::ofstream(root / "build.yaml") << "scenes: [scenes/s.yaml]\n";
+  std::ofstream(root / "scenes/s.yaml") << "nodes:\n"
+                                          "  - {name: Early, components: [{type: ReachesItemsEarly}]}\n"
+                                          "  - {name: Items, components: [{type: ItemManager}]}\n";
+  {
+    eng::TestDriver driver(root);
+    driver.Load("scenes/s.yaml");
+    driver.Frames(1);
+    auto* early = driver.Get<ReachesItemsEarly>("/Early");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->reached, driver.Get<game::ItemManager>("/Items"));
+    EXPECT_EQ(driver.Find("/ItemManager"), nullptr) << "none is made on demand";
+    EXPECT_EQ(&game::ItemManager::Instance(), early->reached);
+  }
+  std::filesystem::remove_all(root);
+}
+
 TEST(GameState, NextSceneGetsItsOwnStore) {
   Session s;
   game::DataManager* first = &s.data();
@@ -260,6 +292,8 @@ TEST(GameState, NextSceneGetsItsOwnStore) {
 }
 
 }  // namespace
+
+ESCAPE_COMPONENT(ReachesItemsEarly);
 
 namespace {
 
