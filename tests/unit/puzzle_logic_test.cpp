@@ -72,6 +72,8 @@ const std::vector<DialCase>& DialCases() {
        [](Session& s, const std::string& p) { return s.driver.Get<eng::Image>(p)->sprite.path; }},
       {"Letter", "Room_06_05", kChest + "Letter", {"A", "B", "C"},
        [](Session& s, const std::string& p) { return s.driver.Get<eng::Text>(p)->text; }},
+      {"SingleLook", "Room_06_05", kChest + "Single", {"Z"},
+       [](Session& s, const std::string& p) { return s.driver.Get<eng::Text>(p)->text; }},
       {"Move", "Room_06_05", kChest + "Slider", {"-40", "0", "40"},
        [](Session& s, const std::string& p) { return fmt::format("{}", s.node(p + "/Target")->position.x); }},
       {"Round", "Room_06_05", kChest + "Pointer", {"0", "90", "180", "270"},
