@@ -9,8 +9,8 @@ coordinates as its hot spot looks the same in every view and lies under it.
 The arrows are drawn over the room view; no tap target may lie under them
 (`keep_out_zones`).
 """
-from . import outline
-from .svg import num
+from . import outline, stage
+from .svg import document, num
 
 SIZE = 720
 HALF = SIZE // 2
@@ -31,7 +31,13 @@ def place(draw, x, y, scale=1.0, *args, **kwargs):
     at room point (x, y), scaled; its outline keeps the weight of the view."""
     with outline.outline(outline.width() / scale):
         body = draw(*args, **kwargs)
-    return '<g transform="translate(%s,%s) scale(%s)">%s</g>' % (num(x + HALF), num(HALF - y), num(scale), body)
+    px, py = to_pixels(x, y)
+    return '<g transform="translate(%s,%s) scale(%s)">%s</g>' % (num(px), num(py), num(scale), body)
+
+
+def save_view(name, body):
+    """Saves picture `name`: a whole room view (720 px) drawn by body."""
+    stage.save_picture(name, document(SIZE, body))
 
 
 def keep_out_zones(left=False, right=False, back=False):

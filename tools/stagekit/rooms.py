@@ -79,6 +79,26 @@ def flag_param(logic_flag, before=None, after=None):
     return FlowMap(f)
 
 
+def flag_room(logic_flag, before=None, after=None, **fields):
+    """A FlagRoomManager: the room image is `before` until logic_flag is
+    clear, then `after`; fields: further fields (beforeInputUI, ...)."""
+    return behaviour("FlagRoomManager", flagParam=flag_param(logic_flag, before, after), **fields)
+
+
+def get_room(item, before, after, button, animation=None):
+    """A GetRoomManager: one item to pick up (see get_param)."""
+    return behaviour("GetRoomManager", getParam=get_param(item, before, after, button, animation))
+
+
+def use_room(item, before, after, button, animation=None, flag=None, after_input=None):
+    """A UseRoomManager: one item to use (see use_param); after_input names
+    the node shown once it is used (a zoom into what it opened)."""
+    b = behaviour("UseRoomManager", useParam=use_param(item, before, after, button, animation, flag))
+    if after_input:
+        b["afterInputUI"] = "./" + after_input
+    return b
+
+
 def _tap_targets(nodes, x0=0.0, y0=0.0, scale=1.0):
     """(name, rect in room coordinates) of every node with a Button, nested ones included."""
     for n in nodes:

@@ -1,7 +1,7 @@
 """Runs the stages' generators: `make stages`, or
 
   python3 tools/stagekit [--assets DIR] [--out DIR] [--check]
-                         [--tint-hotspots] [--shots] [STAGE ...]
+                         [--tint-hotspots] [--shots] [--from-title] [STAGE ...]
 
 Each stage folder assets/stages/<stage>/ holds its design note and its
 generators, run in this order when present: make_sprites.py (pictures),
@@ -10,14 +10,19 @@ files through the kit (stage.py); this runner then writes them under the
 asset root, removing the stage's pictures and walks that are no longer made.
 
   --assets DIR      the asset root the stages are read from (default assets/)
-  --out DIR         write under DIR instead of the asset root
+  --out DIR         write under DIR instead of the asset root, and link the
+                    rest of the asset root there, so that DIR can be played
+                    (escape --assets DIR)
   --check           write nothing: regenerate into a temporary folder and fail
                     when a committed file differs from it, is missing, or is
                     stale (no generator makes it any more)
   --tint-hotspots   scenes with every hot spot tinted, to see on screenshots
                     that each lies over its drawing (needs --out)
-  --shots           only the walks, with a `shot` in every room state (needs
-                    --out; play them with --screenshot-dir)
+  --shots           walks with a `shot` in every room state (needs --out;
+                    play them with --screenshot-dir)
+  --from-title      walks that start at the stage's title view, to be played
+                    with its scene given to escape (needs --out, or --assets
+                    of a copy: the committed walks start from the grid)
 """
 import difflib
 import os
@@ -47,12 +52,13 @@ def stage_names(assets):
                   if any(os.path.isfile(os.path.join(root, d, g)) for g in GENERATORS))
 
 
-def generate(assets, name, tint_hotspots=False, shots=False):
-    """Runs one stage's generators; the Stage with the files they saved."""
+def generate(assets, name, **options):
+    """Runs one stage's generators with the options of stage.Stage; the
+    Stage with the files they saved."""
     folder = os.path.join(assets, "stages", name)
     if not os.path.isdir(folder):
         raise Failure("no stage folder %s" % folder)
-    st = stage_module.begin(name, folder, tint_hotspots=tint_hotspots, shots=shots)
+    st = stage_module.begin(name, folder, **options)
     for g in GENERATORS:
         script = os.path.join(folder, g)
         if os.path.isfile(script):
@@ -78,26 +84,51 @@ def read(path):
         return fh.read()
 
 
-def write_files(root, st, only_walks=False):
+def real_folder(root, folder):
+    """Makes root/folder a real folder: a link on the way (left by
+    link_rest) is replaced, so nothing is written through it."""
+    path = root
+    for part in folder.split("/"):
+        path = os.path.join(path, part)
+        if os.path.islink(path):
+            os.remove(path)
+        os.makedirs(path, exist_ok=True)
+
+
+def write_files(root, st):
     """Writes st's files under root (only those that changed) and removes
     its stale ones; returns (written, removed)."""
-    files = {p: t for p, t in st.files.items() if not only_walks or p.startswith("walkthroughs/")}
     written = 0
-    for path, text in files.items():
+    for path, text in st.files.items():
         full = os.path.join(root, path)
-        if os.path.isfile(full) and read(full) == text:
+        real_folder(root, os.path.dirname(path))
+        if os.path.islink(full):
+            os.remove(full)
+        elif os.path.isfile(full) and read(full) == text:
             continue
-        os.makedirs(os.path.dirname(full), exist_ok=True)
         with open(full, "w", encoding="utf-8", newline="") as fh:
             fh.write(text)
         written += 1
     removed = []
-    if not only_walks:
-        for path in owned_files(root, st):
-            if path not in files:
-                os.remove(os.path.join(root, path))
-                removed.append(path)
+    for path in owned_files(root, st):
+        if path not in st.files:
+            os.remove(os.path.join(root, path))
+            removed.append(path)
     return written, removed
+
+
+def link_rest(assets, out):
+    """Links every entry of the asset root that out lacks, in folders out
+    has made too, so that out can be played (escape --assets OUT)."""
+    for dirpath, dirnames, filenames in os.walk(out):
+        rel = os.path.relpath(dirpath, out)
+        source = os.path.normpath(os.path.join(assets, rel))
+        if not os.path.isdir(source):
+            continue
+        for entry in os.listdir(source):
+            if not os.path.lexists(os.path.join(dirpath, entry)):
+                os.symlink(os.path.join(source, entry), os.path.join(dirpath, entry))
+        dirnames[:] = [d for d in dirnames if not os.path.islink(os.path.join(dirpath, d))]
 
 
 def compare(assets, generated, st):
@@ -131,7 +162,7 @@ def summary(st):
 def main(argv):
     args = list(argv)
     assets, out = REPO_ASSETS, None
-    check = tint = shots = False
+    check = tint = shots = from_title = False
     names = []
     while args:
         a = args.pop(0)
@@ -148,13 +179,16 @@ def main(argv):
             tint = True
         elif a == "--shots":
             shots = True
+        elif a == "--from-title":
+            from_title = True
         elif a.startswith("-"):
             print("stagekit: unknown option %s (see --help)" % a, file=sys.stderr)
             return 2
         else:
             names.append(a)
-    if (tint or shots) and (check or not out):
-        print("stagekit: --tint-hotspots and --shots write altered files: give --out DIR", file=sys.stderr)
+    if (tint or shots or from_title) and (check or (not out and assets == REPO_ASSETS)):
+        print("stagekit: --tint-hotspots, --shots and --from-title write altered files: give --out DIR",
+              file=sys.stderr)
         return 2
     names = names or stage_names(assets)
     started = time.monotonic()
@@ -162,11 +196,13 @@ def main(argv):
         if check:
             return run_check(assets, names)
         for name in names:
-            st = generate(assets, name, tint, shots)
-            written, removed = write_files(out or assets, st, only_walks=shots)
+            st = generate(assets, name, tint_hotspots=tint, shots=shots, from_title=from_title)
+            written, removed = write_files(out or assets, st)
             for path in removed:
                 print("removed stale %s" % path)
             print("%s (%d written)" % (summary(st), written))
+        if out:
+            link_rest(assets, out)
     except Failure as e:
         print("stagekit: %s" % e, file=sys.stderr)
         return 1

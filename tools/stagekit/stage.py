@@ -18,11 +18,12 @@ class Stage:
     (path under the asset root -> text, in the order saved) and the options
     of this run."""
 
-    def __init__(self, name, folder, tint_hotspots=False, shots=False):
+    def __init__(self, name, folder, tint_hotspots=False, shots=False, from_title=False):
         self.name = name
         self.folder = folder
         self.tint_hotspots = tint_hotspots
         self.shots = shots
+        self.from_title = from_title
         self.files = {}
 
     def save(self, path, text):

@@ -14,7 +14,11 @@ which item is selected, so steps name rooms and items, never slot numbers:
 A restart set (NAME.1.walk, NAME.2.walk, ... played in order on one data
 directory) continues with `w.restarted()`: the same slots, after a new
 process start. With --shots every `shot NAME` line is written (screenshots
-of each room state); without, shot() writes nothing.
+of each room state); without, shot() writes nothing. With --from-title a
+walk starts at the stage's own title view instead of the stage-select
+grid, to be played with the stage's scene given to escape:
+
+    build/escape --headless --script WALK scenes/STAGE.yaml
 """
 from . import stage
 from .nodes import ROOMS
@@ -150,13 +154,25 @@ class Walk:
 
     # -- the app around the stage
     def start_from_grid(self, card, title, first_room):
-        """From the app's start: the stage-select card, its title view, Start."""
+        """From the app's start: the stage-select card, its title view, Start
+        (with --from-title: from the title view, see start_from_title)."""
+        if stage.current().from_title:
+            self.start_from_title(title, first_room)
+            return
         self.wait(1.5)
         self.line("expect visible " + card)
         self.line('expect text %s/Label "%s"' % (card, title))
         self.shot("stage_select")
         self.line("tap " + card)
         self.wait(1.2)
+        self._title_to_game(title, first_room)
+
+    def start_from_title(self, title, first_room):
+        """From the stage's title view, its scene started directly: Start."""
+        self.wait(1.2)
+        self._title_to_game(title, first_room)
+
+    def _title_to_game(self, title, first_room):
         self.line("expect title")
         self.line('expect text %s "%s"' % (TITLE_STAGE_TITLE, title))
         self.shot("title")

@@ -3,7 +3,7 @@ behaviours, hot spots, puzzles and pictures. Rectangles are (x, y, w, h) in
 room-view coordinates, y up. Regenerate with `make stages`."""
 from stagekit.nodes import frames, hotspot, node, picture, room_path, sprite, zoom
 from stagekit.puzzles import dial_room, order_room, plates
-from stagekit.rooms import closeup, flag_param, get_param, room, use_param
+from stagekit.rooms import closeup, flag_param, flag_room, get_param, get_room, room, use_param, use_room
 from stagekit.scene import settings, save_scene, stage_scene
 from stagekit.item_pictures import closeups, icons
 from stagekit.scene_yaml import Flow, FlowMap
@@ -23,17 +23,14 @@ def riser(root, x, y, scale, mover, posx, pictures, active=True):
 rooms = []
 
 # ---- Room_01 window wall ----
-rooms.append(room("Room_01", "room_01_lark", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag001", "room_01_lark", "room_01")},
+rooms.append(room("Room_01", "room_01_lark", flag_room("LogicFlag001", "room_01_lark", "room_01"),
     [zoom("Zoom_Coat", -200, 20, 130, 260, "Room_01_01"),
      zoom("Zoom_Window", 20, 110, 240, 240, "Room_01_02"),
      zoom("Zoom_Seat", 20, -200, 300, 130, "Room_01_03"),
      zoom("Zoom_Tin", 205, -10, 110, 100, "Room_01_04")],
     left="Room_05", right="Room_02"))
 
-rooms.append(closeup("Room_01_01", "room_01_01", {
-    "type": "GetRoomManager", "getParam": get_param("Item001", "room_01_01", "room_01_01_empty", "Get_Pocket")},
+rooms.append(closeup("Room_01_01", "room_01_01", get_room("Item001", "room_01_01", "room_01_01_empty", "Get_Pocket"),
     "Room_01", [hotspot("Get_Pocket", 115, -40, 170, 230, "pickup")]))
 
 rooms.append(closeup("Room_01_02", "room_01_02", {
@@ -59,8 +56,7 @@ rooms.append(closeup("Room_01_02_01", "room_01_02_01", {
                components=[{"type": "Lark_Musicnotes_Manager", "defaultPosX": 0}])], scale=0.3)
      for c, x in puffs]))
 
-rooms.append(closeup("Room_01_02_02", "room_01_02_02", {
-    "type": "GetRoomManager", "getParam": get_param("Item013", "room_01_02_02", "room_01_02_02_empty", "Get_Key")},
+rooms.append(closeup("Room_01_02_02", "room_01_02_02", get_room("Item013", "room_01_02_02", "room_01_02_02_empty", "Get_Key"),
     "Room_01_02", [hotspot("Get_Key", 60, 40, 200, 160, "glass")]))
 
 rooms.append(dial_room(
@@ -75,17 +71,13 @@ rooms.append(dial_room(
     check=("Tin_Check", 0, 150, 160, 90), answers=[0, 1, 2],
     prize=get_param("Item011", "room_01_04_open", "room_01_04_empty", "Get_Cell"), prize_spot=(0, 60, 200, 160)))
 # ---- Room_02 dresser wall ----
-rooms.append(room("Room_02", "room_02", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag014", "room_02", "room_02")},
+rooms.append(room("Room_02", "room_02", flag_room("LogicFlag014", "room_02", "room_02"),
     [zoom("Zoom_Dresser", -150, 10, 220, 500, "Room_02_01"),
      zoom("Zoom_Cupboard", 150, -110, 200, 240, "Room_02_02"),
      zoom("Zoom_Basket", 150, 130, 140, 110, "Room_02_03")],
     left="Room_01", right="Room_03"))
 
-rooms.append(closeup("Room_02_01", "room_02_01", {
-    "type": "UseRoomManager", "useParam": use_param("Item002", "room_02_01", "room_02_01_ladder", "Use_Ladder"),
-    "afterInputUI": "./Zoom_DresserTop"},
+rooms.append(closeup("Room_02_01", "room_02_01", use_room("Item002", "room_02_01", "room_02_01_ladder", "Use_Ladder", after_input="Zoom_DresserTop"),
     "Room_02",
     [hotspot("Use_Ladder", 0, 70, 360, 300, "ladder"),
      zoom("Zoom_DresserTop", 0, 250, 300, 150, "Room_02_01_01", active=False)]))
@@ -123,9 +115,7 @@ rooms.append(closeup("Room_02_01_01_01_01", "room_02_01_01_01_01", {
      picture("BalloonR", "balloon_glasses", 170, 250, 180, 130, active=False),
      zoom("Zoom_Plate", -170, -150, 200, 110, "Room_02_01_01_01_01_01", active=False)]))
 
-rooms.append(closeup("Room_02_01_01_01_01_01", "room_02_01_01_01_01_01", {
-    "type": "GetRoomManager",
-    "getParam": get_param("Item006", "room_02_01_01_01_01_01", "room_02_01_01_01_01_01_empty", "Get_Cog")},
+rooms.append(closeup("Room_02_01_01_01_01_01", "room_02_01_01_01_01_01", get_room("Item006", "room_02_01_01_01_01_01", "room_02_01_01_01_01_01_empty", "Get_Cog"),
     "Room_02_01_01_01_01", [hotspot("Get_Cog", 80, 40, 200, 180, "pickup")]))
 
 rooms.append(closeup("Room_02_01_01_01_02", "room_02_01_01_01_02", {
@@ -147,9 +137,7 @@ rooms.append(dial_room(
     prize=get_param("Item008", "room_02_01_01_01_02_01_open", "room_02_01_01_01_02_01_empty", "Get_Specs"),
     prize_spot=(0, 90, 260, 160)))
 
-rooms.append(closeup("Room_02_02", "room_02_02", {
-    "type": "UseRoomManager", "useParam": use_param("Item009", "room_02_02", "room_02_02_open", "Use_Padlock"),
-    "afterInputUI": "./Zoom_TinyDoor"},
+rooms.append(closeup("Room_02_02", "room_02_02", use_room("Item009", "room_02_02", "room_02_02_open", "Use_Padlock", after_input="Zoom_TinyDoor"),
     "Room_02",
     [hotspot("Use_Padlock", 0, 40, 200, 200, "unlock"),
      zoom("Zoom_TinyDoor", 0, 40, 220, 220, "Room_02_02_01", active=False)]))
@@ -176,9 +164,7 @@ rooms.append(closeup("Room_02_02_01_01", "room_02_02_01_01", {
      zoom("Zoom_Toy", -230, -210, 160, 120, "Room_02_02_01_01_02"),
      zoom("Zoom_Cubby", 250, -40, 120, 160, "Room_02_02_01_01_03")] + STANDS.images + STANDS.buttons))
 
-rooms.append(closeup("Room_02_02_01_01_01", "room_02_02_01_01_01", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag013", "room_02_02_01_01_01", "room_02_02_01_01_01_frost")},
+rooms.append(closeup("Room_02_02_01_01_01", "room_02_02_01_01_01", flag_room("LogicFlag013", "room_02_02_01_01_01", "room_02_02_01_01_01_frost"),
     "Room_02_02_01_01"))
 
 rooms.append(closeup("Room_02_02_01_01_02", "room_02_02_01_01_02", {
@@ -193,9 +179,7 @@ rooms.append(closeup("Room_02_02_01_01_02", "room_02_02_01_01_02", {
      hotspot("Use_Cell", 0, -20, 260, 120, "input", active=False),
      hotspot("Push_Toy", 200, 80, 120, 120, "switch", active=False)]))
 
-rooms.append(closeup("Room_02_02_01_01_03", "room_02_02_01_01_03", {
-    "type": "GetRoomManager",
-    "getParam": get_param("Item012", "room_02_02_01_01_03", "room_02_02_01_01_03_empty", "Get_ClockKey")},
+rooms.append(closeup("Room_02_02_01_01_03", "room_02_02_01_01_03", get_room("Item012", "room_02_02_01_01_03", "room_02_02_01_01_03_empty", "Get_ClockKey"),
     "Room_02_02_01_01", [hotspot("Get_ClockKey", 0, 40, 200, 200, "key")]))
 
 rooms.append(closeup("Room_02_03", "room_02_03", {
@@ -215,16 +199,12 @@ rooms.append(room("Room_03", "room_03", {
     left="Room_02", right="Room_04"))
 
 # After the song latch is open the latch zoom gives way to the open door.
-rooms.append(closeup("Room_03_01", "room_03_01", {
-    "type": "UseRoomManager",
-    "useParam": use_param("Item025", "room_03_01", "room_03_01_key", "Use_DoorKey",
-                    frames(("doorkey_1", 0.3), ("doorkey_2", 0.3))),
-    "afterInputUI": "./DoorAfter"},
+rooms.append(closeup("Room_03_01", "room_03_01", use_room("Item025", "room_03_01", "room_03_01_key", "Use_DoorKey", frames(("doorkey_1", 0.3), ("doorkey_2", 0.3)),
+             after_input="DoorAfter"),
     "Room_03",
     [hotspot("Use_DoorKey", -120, 40, 140, 160, "key"),
      node("DoorAfter", active=False, components=[
-         {"type": "FlagRoomManager", "flagParam": flag_param("LogicFlag020"),
-          "beforeInputUI": "./Zoom_Latch", "afterInputUI": "./Zoom_Meadow"}],
+         flag_room("LogicFlag020", beforeInputUI="./Zoom_Latch", afterInputUI="./Zoom_Meadow")],
           children=[zoom("Zoom_Latch", 130, 80, 200, 200, "Room_03_01_01", active=False),
                     zoom("Zoom_Meadow", -60, 40, 360, 480, "Room_03_01_02", active=False)])]))
 
@@ -244,32 +224,25 @@ rooms.append(closeup("Room_03_01_02", "spring_1", [
      "animeList": frames(("spring_1", 0.3, "bird"), ("spring_2", 0.3), ("spring_3", 0.3), ("spring_2", 0.3))}],
     "Room_03_01",
     [node("NotesSwitch", components=[
-        {"type": "FlagRoomManager", "flagParam": flag_param("LogicFlag020"),
-         "afterInputUI": "./Notes/Rise"}],
+        flag_room("LogicFlag020", afterInputUI="./Notes/Rise")],
         children=[riser("Notes", 0, 60, 0.45, "Rise", 0,
                         [("note_gold", -120, 0, 160), ("note_gold", 80, 60, 160), ("note_gold", 280, -20, 160)],
                         active=False)])]))
 
-rooms.append(closeup("Room_03_02", "room_03_02", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag021", "room_03_02", "room_03_02_bell")},
+rooms.append(closeup("Room_03_02", "room_03_02", flag_room("LogicFlag021", "room_03_02", "room_03_02_bell"),
     "Room_03",
     [zoom("Zoom_Hood", 0, 190, 300, 240, "Room_03_02_01"),
      zoom("Zoom_Trunk", 0, -10, 200, 140, "Room_03_02_02")]))
 
-rooms.append(closeup("Room_03_02_01", "room_03_02_01", {
-    "type": "UseRoomManager",
-    "useParam": use_param("Item020", "room_03_02_01", "room_03_02_01_open", "Use_Bell",
-                    frames(("strike_1", 0.2, "chime"), ("strike_2", 0.2), ("strike_1", 0.2, "chime"), ("strike_2", 0.2),
-                         ("strike_3", 0.3)), flag="LogicFlag021"),
-    "afterInputUI": "./Zoom_Loft"},
+rooms.append(closeup("Room_03_02_01", "room_03_02_01", use_room(
+    "Item020", "room_03_02_01", "room_03_02_01_open", "Use_Bell",
+    frames(("strike_1", 0.2, "chime"), ("strike_2", 0.2), ("strike_1", 0.2, "chime"), ("strike_2", 0.2), ("strike_3", 0.3)),
+    flag="LogicFlag021", after_input="Zoom_Loft"),
     "Room_03_02",
     [hotspot("Use_Bell", 0, 130, 200, 150, "chime"),
      zoom("Zoom_Loft", 0, 260, 180, 140, "Room_03_02_01_01", active=False)]))
 
-rooms.append(closeup("Room_03_02_01_01", "room_03_02_01_01", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag023", "room_03_02_01_01", "room_03_02_01_01_talked")},
+rooms.append(closeup("Room_03_02_01_01", "room_03_02_01_01", flag_room("LogicFlag023", "room_03_02_01_01", "room_03_02_01_01_talked"),
     "Room_03_02_01",
     [zoom("Zoom_Lark", -150, 20, 240, 320, "Room_03_02_01_01_01"),
      zoom("Zoom_SeedBox", 170, -20, 200, 180, "Room_03_02_01_01_02")]))
@@ -305,23 +278,16 @@ rooms.append(closeup("Room_03_02_02", "room_03_02_02", {
      zoom("Zoom_TrunkInside", 0, 60, 320, 260, "Room_03_02_02_01", active=False),
      hotspot("Use_TrunkKey", 150, 40, 120, 140, "unlock")]))
 
-rooms.append(closeup("Room_03_02_02_01", "room_03_02_02_01", {
-    "type": "GetRoomManager", "getParam": get_param("Item005", "room_03_02_02_01", "room_03_02_02_01_empty", "Get_Frost")},
+rooms.append(closeup("Room_03_02_02_01", "room_03_02_02_01", get_room("Item005", "room_03_02_02_01", "room_03_02_02_01_empty", "Get_Frost"),
     "Room_03_02_02", [hotspot("Get_Frost", 140, 20, 180, 220, "pickup")]))
 
-rooms.append(closeup("Room_03_02_02_02", "room_03_02_02_02", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag021", "room_03_02_02_02", "room_03_02_02_02")},
+rooms.append(closeup("Room_03_02_02_02", "room_03_02_02_02", flag_room("LogicFlag021", "room_03_02_02_02", "room_03_02_02_02"),
     "Room_03_02_02"))
 
-rooms.append(closeup("Room_03_03", "room_03_03", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag013", "room_03_03", "room_03_03")},
+rooms.append(closeup("Room_03_03", "room_03_03", flag_room("LogicFlag013", "room_03_03", "room_03_03"),
     "Room_03"))
 # ---- Room_04 cellar and workbench ----
-rooms.append(room("Room_04", "room_04", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag009", "room_04", "room_04")},
+rooms.append(room("Room_04", "room_04", flag_room("LogicFlag009", "room_04", "room_04"),
     [zoom("Zoom_CellarDoor", -150, -60, 220, 380, "Room_04_01"),
      zoom("Zoom_Workbench", 130, -130, 240, 180, "Room_04_02"),
      zoom("Zoom_Cabinet", 150, 140, 180, 200, "Room_04_03")],
@@ -390,24 +356,18 @@ rooms.append(room("Room_05", "room_05", {
      zoom("Zoom_MusicBox", 190, 210, 120, 100, "Room_05_03")],
     left="Room_04", right="Room_01"))
 
-rooms.append(closeup("Room_05_01", "room_05_01", {
-    "type": "UseRoomManager", "useParam": use_param("Item013", "room_05_01", "room_05_01_open", "Use_KitchenKey"),
-    "afterInputUI": "./Zoom_Counter"},
+rooms.append(closeup("Room_05_01", "room_05_01", use_room("Item013", "room_05_01", "room_05_01_open", "Use_KitchenKey", after_input="Zoom_Counter"),
     "Room_05",
     [hotspot("Use_KitchenKey", 96, -25, 120, 150, "unlock"),
      zoom("Zoom_Counter", 0, 80, 300, 300, "Room_05_01_01", active=False)]))
 
-rooms.append(closeup("Room_05_01_01", "room_05_01_01", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag022", "room_05_01_01", "room_05_01_01_lit")},
+rooms.append(closeup("Room_05_01_01", "room_05_01_01", flag_room("LogicFlag022", "room_05_01_01", "room_05_01_01_lit"),
     "Room_05_01",
     [zoom("Zoom_Stove", -190, -20, 260, 360, "Room_05_01_01_01"),
      zoom("Zoom_Matches", 20, 170, 120, 120, "Room_05_01_01_02"),
      zoom("Zoom_Icebox", 200, -10, 220, 400, "Room_05_01_01_03")]))
 
-rooms.append(closeup("Room_05_01_01_01", "room_05_01_01_01", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag022", "room_05_01_01_01", "room_05_01_01_01_lit")},
+rooms.append(closeup("Room_05_01_01_01", "room_05_01_01_01", flag_room("LogicFlag022", "room_05_01_01_01", "room_05_01_01_01_lit"),
     "Room_05_01_01",
     [zoom("Zoom_Oven", 0, 170, 360, 200, "Room_05_01_01_01_01"),
      zoom("Zoom_Firebox", 0, -20, 260, 130, "Room_05_01_01_01_02")]))
@@ -428,8 +388,7 @@ rooms.append(closeup("Room_05_01_01_01_02", "room_05_01_01_01_02", {
                     frames(("firebox_1", 0.2, "fire"), ("firebox_2", 0.2), ("firebox_3", 0.3)), flag="LogicFlag022")},
     "Room_05_01_01_01", [hotspot("Use_Match", 0, 20, 300, 200, "fire")]))
 
-rooms.append(closeup("Room_05_01_01_02", "room_05_01_01_02", {
-    "type": "GetRoomManager", "getParam": get_param("Item021", "room_05_01_01_02", "room_05_01_01_02_empty", "Get_Matches")},
+rooms.append(closeup("Room_05_01_01_02", "room_05_01_01_02", get_room("Item021", "room_05_01_01_02", "room_05_01_01_02_empty", "Get_Matches"),
     "Room_05_01_01", [hotspot("Get_Matches", 0, 40, 220, 220, "pickup")]))
 
 rooms.append(closeup("Room_05_01_01_03", "room_05_01_01_03", {
@@ -463,9 +422,7 @@ rooms.append(closeup("Room_05_02", "room_05_02", {
      picture("CowBalloon", "balloon", 200, 240, 180, 130, active=False,
          children=[picture("Food", "food_yogurt", 0, 8, 90, 90)])]))
 
-rooms.append(closeup("Room_05_03", "room_05_03", {
-    "type": "FlagRoomManager",
-    "flagParam": flag_param("LogicFlag024", "room_05_03", "room_05_03_crank")},
+rooms.append(closeup("Room_05_03", "room_05_03", flag_room("LogicFlag024", "room_05_03", "room_05_03_crank"),
     "Room_05", [zoom("Zoom_Crank", 150, -20, 200, 200, "Room_05_03_01")]))
 
 # The turn button lies under the use button until the crank is in.

@@ -10,9 +10,9 @@ import math
 
 from stagekit import palette
 from stagekit.item_pictures import closeup_frame, save_item_pictures
-from stagekit.outline import COLOUR as OUTLINE, SMALL_WIDTH, outline, set_width
+from stagekit.outline import COLOUR as OUTLINE, SMALL_WIDTH, outline
 from stagekit.palette import highlight, shade
-from stagekit.room_view import place
+from stagekit.room_view import place, save_view
 from stagekit.shapes import glint, star
 from stagekit.stage import save_picture
 from stagekit.svg import circle, document, ellipse, faded, group, line, moved, num, path, polygon, rect
@@ -24,9 +24,6 @@ COL = {"red": HEARTH, "yellow": STRAW, "blue": DUSK, "green": MOSS}  # the puzzl
 
 
 # ---------------------------------------------------------------- small things
-
-
-
 
 
 def snowflake(x, y, r, color=SNOW, w=3):
@@ -179,6 +176,7 @@ def mole0(glasses=False, look=0, blink=False):
 
 # ---------------------------------------------------------------- walls
 
+
 def wall(body, tone=SNOW, floor_y=560):
     g = rect(0, 0, 720, 720, tone, 0, 0)
     g += rect(0, 0, 720, 40, WALNUT, 0, 0) + shade(0, 40, 720, 10)
@@ -199,7 +197,8 @@ def closeup_bg(tone=SNOW, table=True):
 
 # ---------------------------------------------------------------- room 01
 
-def yard(state, frame=None, big=False):
+
+def yard(state):
     """The view out of the kitchen window, drawn in 720 px."""
     sky = FROST if state in ("frost", "cow") else "#B8CCD6"
     g = rect(0, 0, 720, 720, sky, 0, 0)
@@ -229,14 +228,12 @@ def yard(state, frame=None, big=False):
     return g
 
 
-def window_frame(inner, lark=False, frost_edge=False):
+def window_frame(inner):
     g = '<g>' + inner + '</g>'
     g += path("M0 0 H720 V720 H0 Z M70 60 V600 H650 V60 Z", WALNUT, 0)
     g += rect(70, 60, 580, 540, "none", 0, 6) + rect(352, 60, 16, 540, WALNUT, 0, 5) + rect(70, 322, 580, 16, WALNUT, 0, 5)
     g += rect(40, 600, 640, 60, OCHRE, 6, 5) + highlight(40, 600, 640, 10)
     g += rect(0, 660, 720, 60, SNOW, 0, 0) + shade(0, 660, 720, 14)
-    if lark:
-        g += lark_bird(250, 560, 1.0, "sit", "key")
     return g
 
 
@@ -322,19 +319,18 @@ def window_small(state):
     return g
 
 
-def seat_chest(state="closed", knobs=True):
+def seat_chest():
     g = rect(-150, -50, 300, 110, OCHRE, 8) + shade(-150, 30, 300, 30, 8) + highlight(-140, -40, 280, 6, 3)
     for x in (-150, 138):
         g += rect(x, -44, 12, 96, WALNUT, 3)  # corner bands
     g += rect(-160, -66, 320, 24, WALNUT, 6) + highlight(-150, -62, 300, 5, 2)
-    if knobs:
-        for i in range(3):
-            g += circle(-80 + i * 80, 8, 14, STRAW)
+    for i in range(3):
+        g += circle(-80 + i * 80, 8, 14, STRAW)
     g += rect(-16, -56, 32, 22, STRAW, 4)
     return g
 
 
-def tin_small(state="closed"):
+def tin_small():
     g = rect(-50, -36, 100, 76, DUSK, 8) + rect(-56, -46, 112, 18, "#3D5D76", 5)
     for i in range(3):
         g += rect(-38 + i * 28, -10, 20, 20, SNOW, 3)
@@ -353,6 +349,7 @@ def room_01(lark):
 
 
 # ---------------------------------------------------------------- room 02
+
 
 def dresser(state="plain"):
     g = rect(-110, -250, 220, 500, OCHRE) + shade(-110, -250, 220, 20)
@@ -423,6 +420,7 @@ def room_02():
 
 # ---------------------------------------------------------------- room 03
 
+
 def front_door(state="locked"):
     g = rect(-120, -230, 240, 460, WALNUT) + shade(-120, -230, 240, 18)
     for y in (-200, -20):
@@ -433,12 +431,10 @@ def front_door(state="locked"):
     return g
 
 
-def embroidery(big=False):
+def embroidery():
     g = rect(-100, -50, 200, 100, WALNUT) + rect(-88, -38, 176, 76, SNOW, 0)
     g += moved(figure_plain("cloud"), -55, -4, 0.4) + moved(figure_plain("sun"), 0, -4, 0.4) + moved(figure_plain("frost"), 55, -4, 0.4)
     return g
-
-
 
 
 def figure_plain(kind):
@@ -479,6 +475,7 @@ def room_03(state):
 
 
 # ---------------------------------------------------------------- room 04
+
 
 def cellar_door(state="locked"):
     g = rect(-110, -190, 220, 380, WALNUT) + shade(-110, -190, 220, 18)
@@ -524,6 +521,7 @@ def room_04():
 
 # ---------------------------------------------------------------- room 05
 
+
 def kitchen_door(state="locked"):
     g = rect(-85, -210, 170, 420, DUSK) + shade(-85, -210, 170, 16)
     g += rect(-60, -180, 120, 150, "#3D5D76", 4) + rect(-60, 10, 120, 170, "#3D5D76", 4)
@@ -543,7 +541,7 @@ def byre(state):
     return g
 
 
-def music_box(crank=False, open_=False):
+def music_box(crank=False):
     g = rect(-56, -20, 112, 60, WALNUT, 6) + shade(-56, 24, 112, 16, 6) + rect(-60, -36, 120, 20, OCHRE, 5) + highlight(-54, -33, 100, 4, 2)
     g += rect(-44, -8, 56, 36, "#6A4028", 4)  # painted panel with a flower
     for i in range(5):
@@ -570,7 +568,7 @@ def hay_bale(state="tied"):
     return g
 
 
-def room_05(state, crank=False):
+def room_05(state):
     g = wall("")
     g += place(kitchen_door, -170, -20, 1.0)
     g += rect(320, 200, 160, 14, WALNUT, 2)
@@ -582,7 +580,6 @@ def room_05(state, crank=False):
 
 
 # ---------------------------------------------------------------- close-ups
-
 
 
 def dial_sprite(kind, name):
@@ -600,6 +597,7 @@ def dial_sprite(kind, name):
         else:
             b += path("M55 20 C80 55 84 70 84 74 a29 29 0 0 1 -58 0 C26 70 30 55 55 20 Z", FROST)
     return document(110, b)
+
 
 def heart(x, y):
     return path("M%d %d C%d %d %d %d %d %d C%d %d %d %d %d %d Z" % (x, y + 30, x - 40, y, x - 26, y - 30, x, y - 12, x + 26, y - 30, x + 40, y, x, y + 30), HEARTH)
@@ -638,15 +636,13 @@ def bell_body():
             + highlight(-26, -20, 12, 40, 6))
 
 
-
-
 # room 01 ---------------------------------------------------------
-save_picture("room_01_lark", document(720, room_01(True)))
-save_picture("room_01", document(720, room_01(False)))
-save_picture("room_01_01", document(720, closeup_bg(SNOW, False) + place(coat, 0, 0, 2.2, "full")))
-save_picture("room_01_01_empty", document(720, closeup_bg(SNOW, False) + place(coat, 0, 0, 2.2, "empty")))
+save_view("room_01_lark", room_01(True))
+save_view("room_01", room_01(False))
+save_view("room_01_01", closeup_bg(SNOW, False) + place(coat, 0, 0, 2.2, "full"))
+save_view("room_01_01_empty", closeup_bg(SNOW, False) + place(coat, 0, 0, 2.2, "empty"))
 for st_, nm in (("snow", "room_01_02"), ("mole", "room_01_02_mole"), ("frost", "room_01_02_frost"), ("cow", "room_01_02_cow")):
-    save_picture(nm, document(720, window_frame(yard(st_))))
+    save_view(nm, window_frame(yard(st_)))
 # opening frames
 lx = [(250, 560, "sit"), (210, 555, "sit"), (250, 540, "fly"), (300, 420, "fly"), (420, 160, "fly")]
 for i, (x, y, p) in enumerate(lx):
@@ -654,8 +650,10 @@ for i, (x, y, p) in enumerate(lx):
     if i == 1:
         w += glint(150, 520, 20)
     w += lark_bird(x, y, 1.0 if i < 3 else 0.8, p, "key")
-    save_picture("op_01_02_%d" % (i + 1), document(720, w))
-save_picture("op_01_02_6", document(720, window_frame(yard("snow")) + path("M300 500 q20 -30 40 -10 q-20 10 -40 10 z", OCHRE, 4)))
+    save_view("op_01_02_%d" % (i + 1), w)
+save_view("op_01_02_6", window_frame(yard("snow")) + path("M300 500 q20 -30 40 -10 q-20 10 -40 10 z", OCHRE, 4))
+
+
 # mole close-up
 def mole_yard(look=0, blink=False, up=True):
     g = rect(0, 0, 720, 720, "#B8CCD6", 0, 0) + path("M0 250 Q360 200 720 260 V720 H0 Z", SNOW, 0)
@@ -670,10 +668,12 @@ def mole_yard(look=0, blink=False, up=True):
         X = x + 360
         g += path("M%d 460 q60 -70 120 0 z" % (X - 60), "#8A6A55", 5) + rect(X + 40, 370, 10, 80, COL[c], 0, 4)
     return g
-save_picture("room_01_02_01", document(720, mole_yard()))
-save_picture("mole_1", document(720, mole_yard(-1)))
-save_picture("mole_2", document(720, mole_yard(0, True)))
-save_picture("mole_3", document(720, mole_yard(1)))
+
+
+save_view("room_01_02_01", mole_yard())
+save_view("mole_1", mole_yard(-1))
+save_view("mole_2", mole_yard(0, True))
+save_view("mole_3", mole_yard(1))
 with outline(SMALL_WIDTH):
     save_picture("puff", document(90, circle(30, 52, 20, SNOW) + circle(52, 40, 24, SNOW) + circle(62, 60, 16, SNOW) + highlight(34, 30, 20, 8, 4)))
 
@@ -687,8 +687,11 @@ def birdbath(state):
     else:
         g += path("M200 350 l80 -20 l40 30 l90 -14 l60 20", "none", 5)
     return g
-save_picture("room_01_02_02", document(720, birdbath("key")))
-save_picture("room_01_02_02_empty", document(720, birdbath("empty")))
+
+
+save_view("room_01_02_02", birdbath("key"))
+save_view("room_01_02_02_empty", birdbath("empty"))
+
 
 def seat_cu(state):
     g = closeup_bg(SNOW)
@@ -702,9 +705,12 @@ def seat_cu(state):
         if state == "open":
             g += place(fig, 0, 80, 1.5, "cloud")
     return g
-save_picture("room_01_03", document(720, seat_cu("closed")))
-save_picture("room_01_03_open", document(720, seat_cu("open")))
-save_picture("room_01_03_empty", document(720, seat_cu("empty")))
+
+
+save_view("room_01_03", seat_cu("closed"))
+save_view("room_01_03_open", seat_cu("open"))
+save_view("room_01_03_empty", seat_cu("empty"))
+
 
 def tin_cu(state):
     g = closeup_bg(SNOW)
@@ -718,18 +724,25 @@ def tin_cu(state):
         if state == "open":
             g += '<g transform="translate(360,290) rotate(90)">' + cell(0, 0, 1.6) + '</g>'
     return g
-save_picture("room_01_04", document(720, tin_cu("closed")))
-save_picture("room_01_04_open", document(720, tin_cu("open")))
-save_picture("room_01_04_empty", document(720, tin_cu("empty")))
+
+
+save_view("room_01_04", tin_cu("closed"))
+save_view("room_01_04_open", tin_cu("open"))
+save_view("room_01_04_empty", tin_cu("empty"))
 
 # room 02 ---------------------------------------------------------
-save_picture("room_02", document(720, room_02()))
+save_view("room_02", room_02())
+
+
 def dresser_cu(ladder):
     g = closeup_bg(SNOW, False) + rect(0, 630, 720, 90, WALNUT, 0, 0) + shade(0, 630, 720, 12)
     g += place(dresser, 0, 10, 1.15, "ladder" if ladder else "plain")
     return g
-save_picture("room_02_01", document(720, dresser_cu(False)))
-save_picture("room_02_01_ladder", document(720, dresser_cu(True)))
+
+
+save_view("room_02_01", dresser_cu(False))
+save_view("room_02_01_ladder", dresser_cu(True))
+
 
 def dresser_top(state, dome_y=0):
     g = closeup_bg(SNOW) + rect(0, 520, 720, 200, OCHRE, 0, 0) + highlight(0, 520, 720, 10)
@@ -744,10 +757,13 @@ def dresser_top(state, dome_y=0):
     # doll's house
     g += dollhouse_small(530, 320)
     return g
+
+
 def dome_at(tr):
     d = path("M80 460 V330 a110 110 0 0 1 220 0 V460 Z", FROST, None, 0.55) + highlight(104, 300, 18, 130, 8) + highlight(240, 250, 14, 30, 6)
     d += circle(190, 214, 14, FROST) + rect(76, 452, 228, 12, "#8F8896", 4)  # knob and rim
     return '<g transform="%s">%s</g>' % (tr, d) if tr else d
+
 
 def dollhouse_small(x, y, s=1.0):
     g = polygon([(x - 140, y - 60), (x, y - 180), (x + 140, y - 60)], HEARTH) + rect(x - 120, y - 60, 240, 260, HEARTH)
@@ -756,14 +772,17 @@ def dollhouse_small(x, y, s=1.0):
     g += line(x - 55, y - 30, x - 55, y + 30, 4) + line(x + 55, y - 30, x + 55, y + 30, 4) + line(x, y + 70, x, y + 150, 4)
     g += mouse(x - 40, y + 118, 0.35) + mole(x + 40, y + 116, 0.33)
     return g
-save_picture("room_02_01_01", document(720, dresser_top("closed")))
-save_picture("room_02_01_01_open", document(720, dresser_top("open")))
-save_picture("room_02_01_01_empty", document(720, dresser_top("empty")))
+
+
+save_view("room_02_01_01", dresser_top("closed"))
+save_view("room_02_01_01_open", dresser_top("open"))
+save_view("room_02_01_01_empty", dresser_top("empty"))
 for i, tr in enumerate(("translate(0,-50)", "translate(-10,-150)", "translate(-26,330) scale(0.7)")):
     g = closeup_bg(SNOW) + rect(0, 520, 720, 200, OCHRE, 0, 0) + highlight(0, 520, 720, 10)
     g += rect(60, 450, 260, 40, WALNUT, 8) + cheese(190, 410, 1.4) + dome_at(tr)
     g += dollhouse_small(530, 320)
-    save_picture("dome_%d" % (i + 1), document(720, g))
+    save_view("dome_%d" % (i + 1), g)
+
 
 def dollhouse_front(state):
     g = rect(0, 0, 720, 720, SNOW, 0, 0)
@@ -781,9 +800,12 @@ def dollhouse_front(state):
         g += place(mole0, 80, 0, 0.7, False)
     g += rect(300, 560, 120, 160, WALNUT) + circle(400, 640, 7, STRAW)
     return g
-save_picture("room_02_01_01_01", document(720, dollhouse_front("before")))
-save_picture("room_02_01_01_01_fed", document(720, dollhouse_front("fed")))
-save_picture("room_02_01_01_01_gone", document(720, dollhouse_front("gone")))
+
+
+save_view("room_02_01_01_01", dollhouse_front("before"))
+save_view("room_02_01_01_01_fed", dollhouse_front("fed"))
+save_view("room_02_01_01_01_gone", dollhouse_front("gone"))
+
 
 def dining(state, frame=None):
     g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 600, 720, 120, WALNUT, 0, 0) + shade(0, 600, 720, 12)
@@ -807,21 +829,24 @@ def dining(state, frame=None):
     if frame == "e2":
         g += cheese(190, 480, 0.8)
     return g
+
+
 talk_dots = path("M300 100 H420 a20 20 0 0 1 20 20 V140 a20 20 0 0 1 -20 20 H370 L350 178 L352 160 H300 a20 20 0 0 1 -20 -20 V120 a20 20 0 0 1 20 -20 Z", SNOW)
 talk_dots += circle(325, 130, 9, OUTLINE, 0) + circle(360, 130, 9, OUTLINE, 0) + circle(395, 130, 9, OUTLINE, 0)
-save_picture("room_02_01_01_01_01", document(720, dining("before") + talk_dots))
-save_picture("room_02_01_01_01_01_fed", document(720, dining("fed")))
-save_picture("room_02_01_01_01_01_gone", document(720, dining("gone")))
-save_picture("mouse_eat_1", document(720, dining("before", "e1") + cheese(190, 480, 1.0)))
-save_picture("mouse_eat_2", document(720, dining("before", "e2")))
-save_picture("mouse_eat_3", document(720, dining("fed", "e3")))
-save_picture("mole_glasses_1", document(720, dining("fed", "m1")))
-save_picture("mole_glasses_2", document(720, dining("fed", "m2") + glint(560, 240, 24)))
-save_picture("mole_glasses_3", document(720, dining("fed", "m3")))
-save_picture("room_02_01_01_01_01_01", document(720, closeup_bg("#F2D98C") + ellipse(360, 420, 300, 90, DUSK) + ellipse(360, 410, 250, 66, "#6B8BA6", 0)
-                                   + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circle(214, 396, 4, OCHRE, 0) + cog(440, 350, 1.8) + glint(510, 290, 18)))
-save_picture("room_02_01_01_01_01_01_empty", document(720, closeup_bg("#F2D98C") + ellipse(360, 420, 300, 90, DUSK) + ellipse(360, 410, 250, 66, "#6B8BA6", 0)
-                                         + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circle(214, 396, 4, OCHRE, 0)))
+save_view("room_02_01_01_01_01", dining("before") + talk_dots)
+save_view("room_02_01_01_01_01_fed", dining("fed"))
+save_view("room_02_01_01_01_01_gone", dining("gone"))
+save_view("mouse_eat_1", dining("before", "e1") + cheese(190, 480, 1.0))
+save_view("mouse_eat_2", dining("before", "e2"))
+save_view("mouse_eat_3", dining("fed", "e3"))
+save_view("mole_glasses_1", dining("fed", "m1"))
+save_view("mole_glasses_2", dining("fed", "m2") + glint(560, 240, 24))
+save_view("mole_glasses_3", dining("fed", "m3"))
+save_view("room_02_01_01_01_01_01", closeup_bg("#F2D98C") + ellipse(360, 420, 300, 90, DUSK) + ellipse(360, 410, 250, 66, "#6B8BA6", 0)
+                                   + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circle(214, 396, 4, OCHRE, 0) + cog(440, 350, 1.8) + glint(510, 290, 18))
+save_view("room_02_01_01_01_01_01_empty", closeup_bg("#F2D98C") + ellipse(360, 420, 300, 90, DUSK) + ellipse(360, 410, 250, 66, "#6B8BA6", 0)
+                                         + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circle(214, 396, 4, OCHRE, 0))
+
 
 def study(state):
     g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 500, 720, 220, WALNUT, 0, 0)
@@ -836,10 +861,13 @@ def study(state):
     else:
         g += ellipse(250, 600, 170, 55, HEARTH) + ellipse(250, 600, 120, 36, STRAW, 0)
     return g
-save_picture("room_02_01_01_01_02", document(720, study("closed")))
-save_picture("room_02_01_01_01_02_open", document(720, study("open")))
+
+
+save_view("room_02_01_01_01_02", study("closed"))
+save_view("room_02_01_01_01_02_open", study("open"))
 save_picture("case_closed", document(200, rect(30, 50, 140, 70, "#6A4028", 20) + circle(70, 85, 10, HEARTH) + circle(100, 85, 10, STRAW) + circle(130, 85, 10, DUSK), 150))
 save_picture("case_open", document(200, rect(30, 70, 140, 50, "#6A4028", 16) + rect(30, 26, 140, 44, "#6A4028", 16) + moved(glasses_pair(0, 0, 1.0), 100, 92, 0.6), 150))
+
 
 def case_cu(state):
     g = closeup_bg("#F2D98C")
@@ -852,14 +880,20 @@ def case_cu(state):
         if state == "open":
             g += glasses_pair(360, 270, 2.2)
     return g
-save_picture("room_02_01_01_01_02_01", document(720, case_cu("closed")))
-save_picture("room_02_01_01_01_02_01_open", document(720, case_cu("open")))
-save_picture("room_02_01_01_01_02_01_empty", document(720, case_cu("empty")))
+
+
+save_view("room_02_01_01_01_02_01", case_cu("closed"))
+save_view("room_02_01_01_01_02_01_open", case_cu("open"))
+save_view("room_02_01_01_01_02_01_empty", case_cu("empty"))
+
 
 def cupboard_cu(state):
     return closeup_bg(SNOW, False) + rect(0, 600, 720, 120, WALNUT, 0, 0) + place(cupboard, 0, 40, 2.3, state)
-save_picture("room_02_02", document(720, cupboard_cu("locked")))
-save_picture("room_02_02_open", document(720, cupboard_cu("open")))
+
+
+save_view("room_02_02", cupboard_cu("locked"))
+save_view("room_02_02_open", cupboard_cu("open"))
+
 
 def tinydoor(frame="closed"):
     g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + circle(360, 300, 200, "#2F2328", 5)
@@ -874,13 +908,16 @@ def tinydoor(frame="closed"):
     else:
         g += circle(360, 300, 190, STRAW, 5)
     return g
-save_picture("room_02_02_01", document(720, tinydoor("closed")))
-save_picture("passage_1", document(720, tinydoor("open")))
-save_picture("passage_dark", document(720, tinydoor("dark")))
-save_picture("passage_crawl", document(720, tinydoor("crawl")))
-save_picture("passage_2", document(720, tinydoor("light")))
 
-def nook(state, frame=None):
+
+save_view("room_02_02_01", tinydoor("closed"))
+save_view("passage_1", tinydoor("open"))
+save_view("passage_dark", tinydoor("dark"))
+save_view("passage_crawl", tinydoor("crawl"))
+save_view("passage_2", tinydoor("light"))
+
+
+def nook(state):
     g = rect(0, 0, 720, 720, "#E8D2B0", 0, 0) + polygon([(0, 0), (720, 0), (720, 160)], WALNUT, 0, 0.5)
     g += rect(0, 600, 720, 120, WALNUT, 0, 0)
     # weather house
@@ -898,11 +935,11 @@ def nook(state, frame=None):
     g += rect(550, 320, 120, 160, WALNUT, 6) + circle(650, 400, 7, STRAW)
     if state == "frost":
         g += place(fig, -130, 50, 0.8, "cloud") + place(fig, 0, 50, 0.8, "sun") + place(fig, 130, 50, 0.8, "frost")
-    if frame is not None:
-        g += [star(360, 105, 30, FROST, 6, 0.4) + glint(360, 105, 40), "", ""][0] if frame == 3 else ""
     return g
-save_picture("room_02_02_01_01", document(720, nook("plain")))
-save_picture("room_02_02_01_01_frost", document(720, nook("frost")))
+
+
+save_view("room_02_02_01_01", nook("plain"))
+save_view("room_02_02_01_01_frost", nook("frost"))
 for i in (1, 2, 3):
     g = nook("frost" if i > 1 else "plain")
     if i == 1:
@@ -915,9 +952,11 @@ for i in (1, 2, 3):
     if i == 3:
         for (x, y) in ((100, 100), (640, 120), (360, 230), (220, 480), (520, 470)):
             g += glint(x, y, 22)
-    save_picture("weather_%d" % i, document(720, g))
+    save_view("weather_%d" % i, g)
 for nm, k in (("fig_cloud_stand", "cloud"), ("fig_sun_stand", "sun"), ("fig_frost_stand", "frost")):
     save_picture(nm, document(120, moved(figure(0, 0, k, 1.0), 60, 60, 0.8)))
+
+
 def house_front(frost):
     g = closeup_bg("#E8D2B0", False) + rect(80, 260, 560, 460, OCHRE) + shade(80, 260, 560, 30) + highlight(96, 300, 14, 380, 6)
     g += polygon([(40, 280), (360, 10), (680, 280)], MOSS) + polygon([(110, 270), (360, 60), (610, 270)], "#86B06E", 0)
@@ -933,8 +972,11 @@ def house_front(frost):
     for x in (200, 360, 520):
         g += rect(x - 14, 446, 28, 120, WALNUT, 3)
     return g
-save_picture("room_02_02_01_01_01", document(720, house_front(False)))
-save_picture("room_02_02_01_01_01_frost", document(720, house_front(True)))
+
+
+save_view("room_02_02_01_01_01", house_front(False))
+save_view("room_02_02_01_01_01_frost", house_front(True))
+
 
 def toy(state, lamp=None):
     g = closeup_bg("#E8D2B0")
@@ -968,38 +1010,48 @@ def toy(state, lamp=None):
         if state == "cell2":
             g += '<g transform="translate(420,385) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
     return g
-save_picture("room_02_02_01_01_02", document(720, toy("closed")))
-save_picture("room_02_02_01_01_02_cell0", document(720, toy("cell0")))
-save_picture("room_02_02_01_01_02_cell1", document(720, toy("cell1")))
-save_picture("toy_close_1", document(720, toy("cell2")))
+
+
+save_view("room_02_02_01_01_02", toy("closed"))
+save_view("room_02_02_01_01_02_cell0", toy("cell0"))
+save_view("room_02_02_01_01_02_cell1", toy("cell1"))
+save_view("toy_close_1", toy("cell2"))
 half = toy("cell2") + rect(230, 300, 260, 80, "#B84A34", 12) + rect(340, 292, 40, 16, STRAW, 6)
-save_picture("toy_close_2", document(720, half))
-save_picture("toy_close_3", document(720, toy("closed")))
+save_view("toy_close_2", half)
+save_view("toy_close_3", toy("closed"))
 for c in ("green", "red", "blue"):
-    save_picture("toy_" + c, document(720, toy("closed", c)))
-save_picture("toy_off", document(720, toy("closed")))
+    save_view("toy_" + c, toy("closed", c))
+save_view("toy_off", toy("closed"))
+
+
 def cubby(full):
     g = closeup_bg("#E8D2B0", False) + rect(140, 100, 440, 520, WALNUT, 10) + rect(180, 140, 360, 440, "#3A2B2A", 6)
     g += circle(360, 230, 12, STRAW)
     if full:
         g += '<g transform="translate(330,300) rotate(90)">' + key(0, 0, 2.0, STRAW, "lark") + '</g>'
     return g
-save_picture("room_02_02_01_01_03", document(720, cubby(True)))
-save_picture("room_02_02_01_01_03_empty", document(720, cubby(False)))
+
+
+save_view("room_02_02_01_01_03", cubby(True))
+save_view("room_02_02_01_01_03_empty", cubby(False))
+
 
 def basket_cu(state):
     g = closeup_bg(SNOW) + place(basket, 0, 20, 3.4, "closed" if state == "closed" else "open")
     if state == "open":
         g += place(fig, 40, 60, 1.5, "sun")
     return g
-save_picture("room_02_03", document(720, basket_cu("closed")))
-save_picture("room_02_03_open", document(720, basket_cu("open")))
-save_picture("room_02_03_empty", document(720, basket_cu("empty")))
+
+
+save_view("room_02_03", basket_cu("closed"))
+save_view("room_02_03_open", basket_cu("open"))
+save_view("room_02_03_empty", basket_cu("empty"))
 
 # room 03 ---------------------------------------------------------
-save_picture("room_03", document(720, room_03("shut")))
-save_picture("room_03_trunk", document(720, room_03("trunk")))
-save_picture("room_03_loft", document(720, room_03("loft")))
+save_view("room_03", room_03("shut"))
+save_view("room_03_trunk", room_03("trunk"))
+save_view("room_03_loft", room_03("loft"))
+
 
 def door_cu(state):
     g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
@@ -1012,10 +1064,13 @@ def door_cu(state):
     if state == "key":
         g += rect(236, 286, 90, 16, STRAW, 4) + circle(330, 294, 26, STRAW)
     return g
-save_picture("room_03_01", document(720, door_cu("locked")))
-save_picture("room_03_01_key", document(720, door_cu("key")))
-save_picture("doorkey_1", document(720, door_cu("key")))
-save_picture("doorkey_2", document(720, door_cu("key") + '<g transform="rotate(90 330 294)">' + rect(300, 286, 60, 16, STRAW, 4) + '</g>'))
+
+
+save_view("room_03_01", door_cu("locked"))
+save_view("room_03_01_key", door_cu("key"))
+save_view("doorkey_1", door_cu("key"))
+save_view("doorkey_2", door_cu("key") + '<g transform="rotate(90 330 294)">' + rect(300, 286, 60, 16, STRAW, 4) + '</g>')
+
 
 def latch(frame=0):
     g = closeup_bg(SNOW, False) + rect(40, 40, 640, 640, WALNUT) + rect(60, 240, 600, 24, STRAW, 8)
@@ -1033,11 +1088,14 @@ def latch(frame=0):
     if frame == 3:
         g += rect(40, 660, 640, 20, STRAW, 0, 0, 0.8)
     return g
-save_picture("room_03_01_01", document(720, latch(0)))
+
+
+save_view("room_03_01_01", latch(0))
 for i in (1, 2, 3):
-    save_picture("latch_%d" % i, document(720, latch(i)))
+    save_view("latch_%d" % i, latch(i))
 with outline(SMALL_WIDTH):
     save_picture("lamp", document(40, circle(20, 20, 16, SNOW) + highlight(10, 9, 10, 5, 2)))
+
 
 def spring(i):
     g = rect(0, 0, 720, 720, FROST, 0, 0) + circle(600, 110, 60, STRAW, 0)
@@ -1049,8 +1107,11 @@ def spring(i):
     g += lark_bird(260, 240 - lift, 0.8, "fly") + lark_bird(360, 190 - lift // 2, 0.6, "fly")
     g += rect(0, 0, 60, 720, WALNUT, 0, 0) + rect(660, 0, 60, 720, WALNUT, 0, 0) + rect(0, 0, 720, 40, WALNUT, 0, 0)
     return g
+
+
 for i in (1, 2, 3):
-    save_picture("spring_%d" % i, document(720, spring(i)))
+    save_view("spring_%d" % i, spring(i))
+
 
 def clock_cu(state):
     g = closeup_bg(SNOW, False) + rect(0, 640, 720, 80, WALNUT, 0, 0)
@@ -1062,8 +1123,11 @@ def clock_cu(state):
         g += path("M335 100 c0 -40 50 -40 50 0 l8 22 h-66 z", STRAW)
     g += rect(260, 310, 200, 150, WALNUT, 6) + circle(320, 380, 40, FROST) + circle(420, 390, 10, STRAW)
     return g
-save_picture("room_03_02", document(720, clock_cu("plain")))
-save_picture("room_03_02_bell", document(720, clock_cu("bell")))
+
+
+save_view("room_03_02", clock_cu("plain"))
+save_view("room_03_02_bell", clock_cu("bell"))
+
 
 def hood(state, frame=0):
     g = closeup_bg(SNOW, False) + rect(80, 0, 560, 720, OCHRE)
@@ -1087,11 +1151,14 @@ def hood(state, frame=0):
         a = i * math.pi / 6
         g += circle(360 + 145 * math.sin(a), 470 - 145 * math.cos(a), 6, OUTLINE, 0)
     return g
-save_picture("room_03_02_01", document(720, hood("plain")))
-save_picture("room_03_02_01_open", document(720, hood("open")))
-save_picture("strike_1", document(720, hood("plain", 1)))
-save_picture("strike_2", document(720, hood("plain", 2)))
-save_picture("strike_3", document(720, hood("plain", 3)))
+
+
+save_view("room_03_02_01", hood("plain"))
+save_view("room_03_02_01_open", hood("open"))
+save_view("strike_1", hood("plain", 1))
+save_view("strike_2", hood("plain", 2))
+save_view("strike_3", hood("plain", 3))
+
 
 def loft(talked=False):
     g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 560, 720, 160, WALNUT, 0, 0)
@@ -1107,8 +1174,11 @@ def loft(talked=False):
     for i in range(5):
         g += ellipse(470 + i * 30, 480 + (i % 2) * 6, 7, 4, STRAW, 0)  # spilt seeds: it is the seed box
     return g
-save_picture("room_03_02_01_01", document(720, loft(False)))
-save_picture("room_03_02_01_01_talked", document(720, loft(True)))
+
+
+save_view("room_03_02_01_01", loft(False))
+save_view("room_03_02_01_01_talked", loft(True))
+
 
 def larkroom(frame="before"):
     g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 600, 720, 120, WALNUT, 0, 0)
@@ -1126,10 +1196,13 @@ def larkroom(frame="before"):
         c = ("red", "blue", "yellow", "blue", "green")[i]
         g += note(150 + i * 105, 110 + (i % 2) * 30, COL[c], 1.2)
     return g
-save_picture("room_03_02_01_01_01", document(720, larkroom("before")))
-save_picture("room_03_02_01_01_01_song", document(720, larkroom("song")))
+
+
+save_view("room_03_02_01_01_01", larkroom("before"))
+save_view("room_03_02_01_01_01_song", larkroom("song"))
 for i in range(1, 6):
-    save_picture("end_%d" % i, document(720, larkroom("end_%d" % i)))
+    save_view("end_%d" % i, larkroom("end_%d" % i))
+
 
 def seedbox(state, frame=0):
     g = closeup_bg("#F2D98C")
@@ -1150,11 +1223,14 @@ def seedbox(state, frame=0):
     for i in range(6):
         g += ellipse(250 + i * 45, 560 + (i % 2) * 10, 8, 5, STRAW, 0)
     return g
-save_picture("room_03_02_01_01_02", document(720, seedbox("closed")))
-save_picture("seedbox_1", document(720, seedbox("closed", 1)))
-save_picture("seedbox_2", document(720, seedbox("open")))
-save_picture("room_03_02_01_01_02_open", document(720, seedbox("open")))
-save_picture("room_03_02_01_01_02_empty", document(720, seedbox("empty")))
+
+
+save_view("room_03_02_01_01_02", seedbox("closed"))
+save_view("seedbox_1", seedbox("closed", 1))
+save_view("seedbox_2", seedbox("open"))
+save_view("room_03_02_01_01_02_open", seedbox("open"))
+save_view("room_03_02_01_01_02_empty", seedbox("empty"))
+
 
 def trunk(state):
     g = closeup_bg(SNOW, False) + rect(100, 0, 520, 720, OCHRE)
@@ -1170,8 +1246,11 @@ def trunk(state):
         g += path("M110 140 a30 30 0 1 0 0 50 a22 22 0 1 1 0 -50 z", STRAW) + star(95, 300, 30, STRAW) + path("M95 450 C60 425 70 395 95 410 C120 395 130 425 95 450 Z", HEARTH)
         g += place(fig, 140, -150, 1.2, "frost")
     return g
-save_picture("room_03_02_02", document(720, trunk("closed")))
-save_picture("room_03_02_02_open", document(720, trunk("open")))
+
+
+save_view("room_03_02_02", trunk("closed"))
+save_view("room_03_02_02_open", trunk("open"))
+
 
 def trunk_in(full):
     g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + line(360, 0, 360, 420, 8, STRAW) + circle(360, 440, 70, STRAW)
@@ -1181,11 +1260,14 @@ def trunk_in(full):
     if full:
         g += place(fig, 140, 20, 2.2, "frost")
     return g
-save_picture("room_03_02_02_01", document(720, trunk_in(True)))
-save_picture("room_03_02_02_01_empty", document(720, trunk_in(False)))
-save_picture("room_03_02_02_02", document(720, rect(0, 0, 720, 720, OCHRE, 0, 0) + circle(360, 360, 300, "#3A2B2A", 8) + line(360, 60, 360, 420, 8, STRAW, 0.6)
+
+
+save_view("room_03_02_02_01", trunk_in(True))
+save_view("room_03_02_02_01_empty", trunk_in(False))
+save_view("room_03_02_02_02", rect(0, 0, 720, 720, OCHRE, 0, 0) + circle(360, 360, 300, "#3A2B2A", 8) + line(360, 60, 360, 420, 8, STRAW, 0.6)
                           + circle(360, 440, 60, STRAW, 5, 0.6) + faded(place(fig, 140, -80, 1.6, "frost"), 0.45)
-                          + circle(360, 360, 300, FROST, 0, 0.25) + highlight(160, 200, 80, 30, 14)))
+                          + circle(360, 360, 300, FROST, 0, 0.25) + highlight(160, 200, 80, 30, 14))
+
 
 def sampler():
     g = rect(0, 0, 720, 720, SNOW, 0, 0) + rect(40, 80, 640, 560, WALNUT) + rect(80, 120, 560, 480, "#FFF8EC", 0)
@@ -1194,15 +1276,22 @@ def sampler():
     for x in range(100, 640, 40):
         g += line(x, 140, x + 20, 140, 4, HEARTH) + line(x, 580, x + 20, 580, 4, HEARTH)
     return g
-save_picture("room_03_03", document(720, sampler()))
+
+
+save_view("room_03_03", sampler())
 
 # room 04 ---------------------------------------------------------
-save_picture("room_04", document(720, room_04()))
+save_view("room_04", room_04())
+
+
 def cdoor(state):
     return closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0) + place(cellar_door, 0, 60, 1.55, state)
-save_picture("room_04_01", document(720, cdoor("locked")))
-save_picture("room_04_01_unlocked", document(720, cdoor("unlocked")))
-save_picture("room_04_01_open", document(720, cdoor("open")))
+
+
+save_view("room_04_01", cdoor("locked"))
+save_view("room_04_01_unlocked", cdoor("unlocked"))
+save_view("room_04_01_open", cdoor("open"))
+
 
 def cellar(ladder=True):
     g = rect(0, 0, 720, 720, "#5A4A48", 0, 0) + rect(0, 600, 720, 120, "#3A2E2C", 0, 0)
@@ -1218,10 +1307,13 @@ def cellar(ladder=True):
         g += rect(470 + i * 50, 200, 40, 180, "#A86F4E", 6, 4) + rect(470 + i * 50, 210, 40, 12, COL[("yellow", "green", "red", "blue")[i]], 0, 3)
     g += ellipse(510, 610, 80, 20, "#2F2328", 4)
     return g
-save_picture("room_04_01_01", document(720, cellar(True)))
-save_picture("room_04_01_01_empty", document(720, cellar(False)))
+
+
+save_view("room_04_01_01", cellar(True))
+save_view("room_04_01_01_empty", cellar(False))
 with outline(SMALL_WIDTH):
     save_picture("drain_glint", document(160, key(70, 50, 0.6, "#A86F4E") + glint(120, 30, 16), 100))
+
 
 def pipes(frame=0):
     g = rect(0, 0, 720, 720, "#5A4A48", 0, 0) + rect(0, 560, 720, 160, "#3A2E2C", 0, 0)
@@ -1239,9 +1331,12 @@ def pipes(frame=0):
     if frame == 3:
         g += key(520, 596, 0.6, "#A86F4E")
     return g
-save_picture("room_04_01_01_01", document(720, pipes(0)))
+
+
+save_view("room_04_01_01_01", pipes(0))
 for i in (1, 2, 3):
-    save_picture("pipes_%d" % i, document(720, pipes(i)))
+    save_view("pipes_%d" % i, pipes(i))
+
 
 def grate(state):
     g = rect(0, 0, 720, 720, "#3A2E2C", 0, 0) + ellipse(360, 340, 280, 200, "#5A4A48", 6)
@@ -1252,9 +1347,12 @@ def grate(state):
     if state == "key":
         g += key(310, 330, 1.6, "#A86F4E") + glint(440, 300, 22)
     return g
-save_picture("room_04_01_01_02_closed", document(720, grate("closed")))
-save_picture("room_04_01_01_02", document(720, grate("key")))
-save_picture("room_04_01_01_02_empty", document(720, grate("empty")))
+
+
+save_view("room_04_01_01_02_closed", grate("closed"))
+save_view("room_04_01_01_02", grate("key"))
+save_view("room_04_01_01_02_empty", grate("empty"))
+
 
 def drawer(state):
     g = closeup_bg(SNOW) + rect(40, 140, 640, 60, OCHRE, 8) + rect(80, 200, 560, 300, "#6A4028", 10)
@@ -1277,9 +1375,12 @@ def drawer(state):
         g += circle(240, 300, 16, "#8F8896") + rect(236, 284, 8, 32, OUTLINE, 2, 0, 0.5)
         g += rect(440, 350, 120, 16, "#3A2B2A", 6, 0, 0.5)  # the shut compartment's seam
     return g
-save_picture("room_04_02", document(720, drawer("closed")))
-save_picture("room_04_02_open", document(720, drawer("open")))
-save_picture("room_04_02_empty", document(720, drawer("empty")))
+
+
+save_view("room_04_02", drawer("closed"))
+save_view("room_04_02_open", drawer("open"))
+save_view("room_04_02_empty", drawer("empty"))
+
 
 def cabinet_cu(state):
     g = closeup_bg(SNOW, False) + rect(40, 40, 640, 640, MOSS) + shade(40, 40, 640, 40) + shade(40, 600, 640, 80) + highlight(56, 90, 14, 480, 6)
@@ -1293,15 +1394,18 @@ def cabinet_cu(state):
             g += rect(300, 120, 120, 14, "#8F8896", 4) + path("M360 134 v20 a10 10 0 1 1 -10 10", "none", 5)  # hook
             g += place(sickle_body, 0, 40, 1.4) + glint(470, 200, 18)
     return g
-save_picture("room_04_03", document(720, cabinet_cu("closed")))
-save_picture("room_04_03_open", document(720, cabinet_cu("open")))
-save_picture("room_04_03_empty", document(720, cabinet_cu("empty")))
+
+
+save_view("room_04_03", cabinet_cu("closed"))
+save_view("room_04_03_open", cabinet_cu("open"))
+save_view("room_04_03_empty", cabinet_cu("empty"))
 
 # room 05 ---------------------------------------------------------
 for st_, nm in (("before", "room_05"), ("yogurt", "room_05_yogurt"), ("hay", "room_05_hay"), ("gone", "room_05_gone")):
-    save_picture(nm, document(720, room_05(st_)))
+    save_view(nm, room_05(st_))
 with outline(SMALL_WIDTH):
     save_picture("crank_small", document(60, crank_shape(6, 37, 0.6)))
+
 
 def kdoor(state):
     g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
@@ -1317,8 +1421,11 @@ def kdoor(state):
         g += rect(432, 346, 48, 90, STRAW, 8) + shade(432, 410, 48, 26, 8) + ellipse(456, 378, 8, 11, OUTLINE, 0) + rect(451.5, 382, 9, 24, OUTLINE, 3, 0)  # keyhole plate
         g += ellipse(456, 388, 40, 48, FROST, 0, 0.6) + snowflake(448, 370, 14, SNOW, 3) + snowflake(470, 406, 10, SNOW, 3) + snowflake(440, 414, 7, SNOW, 2.5)  # frosted over
     return g
-save_picture("room_05_01", document(720, kdoor("locked")))
-save_picture("room_05_01_open", document(720, kdoor("open")))
+
+
+save_view("room_05_01", kdoor("locked"))
+save_view("room_05_01_open", kdoor("open"))
+
 
 def counter(lit):
     g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 560, 720, 160, WALNUT, 0, 0)
@@ -1328,8 +1435,11 @@ def counter(lit):
     g += rect(320, 140, 120, 120, "#8F8896", 10) + rect(340, 160, 80, 50, HEARTH, 4)
     g += rect(450, 170, 220, 400, OCHRE, 10) + rect(610, 300, 24, 100, STRAW, 8)
     return g
-save_picture("room_05_01_01", document(720, counter(False)))
-save_picture("room_05_01_01_lit", document(720, counter(True)))
+
+
+save_view("room_05_01_01", counter(False))
+save_view("room_05_01_01_lit", counter(True))
+
 
 def stove(lit):
     g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 580, 720, 140, WALNUT, 0, 0) + shade(0, 580, 720, 12)
@@ -1345,8 +1455,11 @@ def stove(lit):
         for x in (260, 360, 460):
             g += path("M%d 80 q-15 -20 0 -40 q15 -20 0 -40" % x, "none", 4)
     return g
-save_picture("room_05_01_01_01", document(720, stove(False)))
-save_picture("room_05_01_01_01_lit", document(720, stove(True)))
+
+
+save_view("room_05_01_01_01", stove(False))
+save_view("room_05_01_01_01_lit", stove(True))
+
 
 def oven(state, frame=0):
     g = rect(0, 0, 720, 720, "#2A2428", 0, 0) + rect(60, 40, 600, 560, "#3A3438", 12)
@@ -1366,12 +1479,15 @@ def oven(state, frame=0):
             g += path("M%d 290 q-15 -25 0 -50 q15 -25 0 -50" % x, "none", 5)
     g += rect(40, 600, 640, 60, "#3A3438", 8) + rect(300, 620, 120, 20, STRAW, 8)
     return g
-save_picture("room_05_01_01_01_01", document(720, oven("crank")))
-save_picture("room_05_01_01_01_01_empty", document(720, oven("empty")))
-save_picture("room_05_01_01_01_01_pizza", document(720, oven("pizza")))
-save_picture("room_05_01_01_01_01_baked", document(720, oven("baked")))
+
+
+save_view("room_05_01_01_01_01", oven("crank"))
+save_view("room_05_01_01_01_01_empty", oven("empty"))
+save_view("room_05_01_01_01_01_pizza", oven("pizza"))
+save_view("room_05_01_01_01_01_baked", oven("baked"))
 for i in (1, 2, 3):
-    save_picture("bake_%d" % i, document(720, oven("pizza", i)))
+    save_view("bake_%d" % i, oven("pizza", i))
+
 
 def firebox(state, frame=0):
     g = rect(0, 0, 720, 720, "#2A2428", 0, 0) + rect(100, 120, 520, 420, "#3A3438", 12) + rect(140, 160, 440, 340, "#1E1820", 8)
@@ -1383,10 +1499,13 @@ def firebox(state, frame=0):
         h = 40 + 50 * size
         g += path("M%d 400 q40 -%d 80 0 q40 -%d 80 0 q40 -%d 80 0 z" % (240, h, h + 30, h), HEARTH) + path("M%d 400 q30 -%d 60 0 q30 -%d 60 0 z" % (300, h // 2, h // 2 + 20), STRAW)
     return g
-save_picture("room_05_01_01_01_02", document(720, firebox("cold")))
-save_picture("room_05_01_01_01_02_lit", document(720, firebox("lit")))
+
+
+save_view("room_05_01_01_01_02", firebox("cold"))
+save_view("room_05_01_01_01_02_lit", firebox("lit"))
 for i in (1, 2, 3):
-    save_picture("firebox_%d" % i, document(720, firebox("cold", i)))
+    save_view("firebox_%d" % i, firebox("cold", i))
+
 
 def matchholder(full):
     g = closeup_bg("#F2D98C", False) + rect(200, 120, 320, 420, "#8F8896", 16) + highlight(214, 136, 12, 380, 5) + circle(360, 150, 12, "#6E6874", 3)
@@ -1398,8 +1517,11 @@ def matchholder(full):
         g += path("M300 250 q10 -20 20 0 q10 -20 20 0", "none", 4) + highlight(260, 206, 200, 6, 3)
     g += rect(230, 470, 260, 30, "#6E6874", 6) + line(250, 485, 470, 485, 3, OUTLINE, 0.5)  # the striker
     return g
-save_picture("room_05_01_01_02", document(720, matchholder(True)))
-save_picture("room_05_01_01_02_empty", document(720, matchholder(False)))
+
+
+save_view("room_05_01_01_02", matchholder(True))
+save_view("room_05_01_01_02_empty", matchholder(False))
+
 
 def icebox(frame=0):
     g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 640, 720, 80, WALNUT, 0, 0)
@@ -1411,33 +1533,38 @@ def icebox(frame=0):
     else:
         g += rect(150, 80, 420, 520, "#DDE9EE", 8) + rect(60, 80, 90, 520, "#B57A42", 4)
     return g
-save_picture("room_05_01_01_03", document(720, icebox(0)))
-save_picture("icebox_1", document(720, icebox(1)))
-save_picture("icebox_2", document(720, icebox(2)))
-save_picture("room_05_01_01_03_02", document(720, rect(0, 0, 720, 720, "#DDE9EE", 0, 0) + rect(40, 400, 640, 30, "#B8C4CA", 4) + rect(460, 120, 200, 160, FROST, 10) + highlight(480, 140, 60, 20, 6)))
+
+
+save_view("room_05_01_01_03", icebox(0))
+save_view("icebox_1", icebox(1))
+save_view("icebox_2", icebox(2))
+save_view("room_05_01_01_03_02", rect(0, 0, 720, 720, "#DDE9EE", 0, 0) + rect(40, 400, 640, 30, "#B8C4CA", 4) + rect(460, 120, 200, 160, FROST, 10) + highlight(480, 140, 60, 20, 6))
 save_picture("shelf_pizza", document(240, ellipse(120, 110, 110, 34, OCHRE) + ellipse(120, 104, 94, 24, "#F2D98C", 0) + circle(90, 100, 9, HEARTH, 0)
                                      + circle(140, 108, 9, HEARTH, 0) + circle(170, 98, 8, HEARTH, 0), 160))
 save_picture("shelf_yogurt", document(140, path("M30 56 H110 L100 156 H40 Z", SNOW) + rect(24, 46, 92, 18, DUSK, 6) + rect(44, 92, 52, 30, MOSS, 6)
                                       + highlight(40, 70, 10, 70, 4), 160))
 
-def cow_room(mood="plain", zzz=False, extra=""):
+
+def cow_room(mood="plain"):
     g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + rect(0, 520, 720, 200, WALNUT, 0, 0) + line(0, 600, 720, 600, 5)
     g += cow_head(340, 300, 1.5, mood, mood != "nobell")
     g += rect(0, 520, 720, 200, WALNUT, 0, 0) + line(0, 600, 720, 600, 5)
-    return g + extra
-save_picture("room_05_02", document(720, cow_room("plain")))
-save_picture("cow_talk_1", document(720, cow_room("plain")))
-save_picture("cow_talk_2", document(720, cow_room("moo")))
-save_picture("cow_yogurt_1", document(720, cow_room("moo") + moved(yogurt_icon_body(), 520, 470, 1.2)))
-save_picture("cow_yogurt_2", document(720, cow_room("yogurt")))
-save_picture("cow_yogurt_3", document(720, cow_room("happy")))
-save_picture("cow_hay_1", document(720, cow_room("moo") + moved(hay_body(), 520, 470, 1.2)))
-save_picture("cow_hay_2", document(720, cow_room("hay")))
-save_picture("cow_hay_3", document(720, cow_room("happy")))
-save_picture("cow_pizza_1", document(720, cow_room("moo") + moved(pizza_body(True), 520, 470, 1.2)))
-save_picture("cow_pizza_2", document(720, cow_room("happy") + heart(560, 160) + heart(150, 200)))
-save_picture("cow_pizza_3", document(720, cow_room("nobell") + moved(bell_body(), 560, 420, 1.4)))
-save_picture("cow_pizza_4", document(720, rect(0, 0, 720, 720, FROST, 0, 0) + path("M0 400 Q360 360 720 420 V720 H0 Z", SNOW, 0) + cow_body(420, 400, 1.0) + rect(0, 520, 720, 200, WALNUT, 0, 0)))
+    return g
+
+
+save_view("room_05_02", cow_room("plain"))
+save_view("cow_talk_1", cow_room("plain"))
+save_view("cow_talk_2", cow_room("moo"))
+save_view("cow_yogurt_1", cow_room("moo") + moved(yogurt_icon_body(), 520, 470, 1.2))
+save_view("cow_yogurt_2", cow_room("yogurt"))
+save_view("cow_yogurt_3", cow_room("happy"))
+save_view("cow_hay_1", cow_room("moo") + moved(hay_body(), 520, 470, 1.2))
+save_view("cow_hay_2", cow_room("hay"))
+save_view("cow_hay_3", cow_room("happy"))
+save_view("cow_pizza_1", cow_room("moo") + moved(pizza_body(True), 520, 470, 1.2))
+save_view("cow_pizza_2", cow_room("happy") + heart(560, 160) + heart(150, 200))
+save_view("cow_pizza_3", cow_room("nobell") + moved(bell_body(), 560, 420, 1.4))
+save_view("cow_pizza_4", rect(0, 0, 720, 720, FROST, 0, 0) + path("M0 400 Q360 360 720 420 V720 H0 Z", SNOW, 0) + cow_body(420, 400, 1.0) + rect(0, 520, 720, 200, WALNUT, 0, 0))
 BALLOON = "M30 10 H150 a22 22 0 0 1 22 22 V82 a22 22 0 0 1 -22 22 H70 L40 124 L46 104 H30 a22 22 0 0 1 -22 -22 V32 a22 22 0 0 1 22 -22 Z"
 with outline(SMALL_WIDTH):
     save_picture("zzz", document(140, zzz_shape(16, 92, 1.05)))
@@ -1452,8 +1579,9 @@ with outline(SMALL_WIDTH):
                      ("balloon_millet", group(millet(-10, 0, 0.7), "rotate(-60)"))):
         save_picture(nm, document(180, path(BALLOON, SNOW) + moved(body, 90, 58, 1.0), 130))
 
-save_picture("room_05_03", document(720, closeup_bg(SNOW) + place(music_box, 0, 20, 4.0, False)))
-save_picture("room_05_03_crank", document(720, closeup_bg(SNOW) + place(music_box, 0, 20, 4.0, True)))
+save_view("room_05_03", closeup_bg(SNOW) + place(music_box, 0, 20, 4.0, False))
+save_view("room_05_03_crank", closeup_bg(SNOW) + place(music_box, 0, 20, 4.0, True))
+
 
 def mbox(crank, lift=None):
     g = closeup_bg(SNOW) + rect(60, 200, 600, 340, WALNUT, 16) + rect(100, 240, 400, 260, "#3A2B2A", 8)
@@ -1468,14 +1596,17 @@ def mbox(crank, lift=None):
     if crank:
         g += crank_shape(560, 380, 1.5)
     return g
-save_picture("room_05_03_01", document(720, mbox(False)))
-save_picture("room_05_03_01_crank", document(720, mbox(True)))
+
+
+save_view("room_05_03_01", mbox(False))
+save_view("room_05_03_01_crank", mbox(True))
 for nm, c in (("mbox_yellow", "yellow"), ("mbox_blue", "blue"), ("mbox_blue2", "blue"), ("mbox_red", "red"), ("mbox_rest", None)):
-    save_picture(nm, document(720, mbox(True, c) + (glint(600, 320, 18) if nm == "mbox_blue2" else "")))
+    save_view(nm, mbox(True, c) + (glint(600, 320, 18) if nm == "mbox_blue2" else ""))
 with outline(SMALL_WIDTH):
     for c in ("yellow", "blue", "red"):
         save_picture("note_" + c, document(80, note(34, 38, COL[c], 1.0)))
     save_picture("note_gold", document(80, note(34, 38, STRAW, 1.0)))
+
 
 def hay_cu(state):
     g = closeup_bg(SNOW, False) + rect(0, 560, 720, 160, WALNUT, 0, 0) + place(hay_bale, 0, 40, 3.0, "tied" if state == "tied" else "cut")
@@ -1487,9 +1618,12 @@ def hay_cu(state):
     if state != "tied":
         g += line(200, 240, 170, 520, 6, HEARTH) + line(520, 240, 560, 520, 6, HEARTH)
     return g
-save_picture("room_05_04", document(720, hay_cu("tied")))
-save_picture("room_05_04_cut", document(720, hay_cu("cut")))
-save_picture("room_05_04_empty", document(720, hay_cu("empty")))
+
+
+save_view("room_05_04", hay_cu("tied"))
+save_view("room_05_04_cut", hay_cu("cut"))
+save_view("room_05_04_empty", hay_cu("empty"))
+
 
 # the stage-select card ------------------------------------------
 def card():

@@ -14,6 +14,7 @@ def opening(w):
     w.start_from_grid(CARD, "Lark", "Room_01")
     w.hint(101, 102)
 
+
 def part1(w):
     """From a fresh game to the unfolded ladder."""
     w.comment("The lark at the window flies off with the key: the opening, once.")
@@ -59,6 +60,7 @@ def part1(w):
     w.shot("closeup_ladder")
     w.line(f"tap {DIALOG}CloseButton")
     w.hint(106)
+
 
 def part2(w):
     """The dresser, the doll's house, the workbench and the spectacles."""
@@ -118,6 +120,7 @@ def part2(w):
     w.expect_hidden("StudyBefore")
     w.hint(117, 118)
 
+
 def part3(w):
     """The mole's puffs, the pipes, the cupboard and the hidden nook."""
     w.back("Room_02_01_01_01"); w.shot("room_02_01_01_01_gone")
@@ -173,6 +176,7 @@ def part3(w):
     w.hint(123, 124)
     w.back("Room_03_02_02"); w.back("Room_03_02"); w.back("Room_03"); w.shot("room_03_trunk")
 
+
 def part4(w):
     """The tin box, the tin lark, the window seat and the weather house."""
     w.comment("Step 17: the tin box: moon, star, heart (painted in the trunk door).")
@@ -223,6 +227,7 @@ def part4b(w):
     w.expect_flag("LogicFlag013")
     w.moved_to("Room_01_02"); w.shot("room_01_02_frost")
     w.hint(130, 131)
+
 
 def part5(w):
     """The frozen key, the kitchen, Daisy's first two meals."""
@@ -286,6 +291,7 @@ def part5(w):
     w.select("Item015"); w.tap("Talk_Cow", 1.0); w.used("Item015"); w.shot("room_05_02_hay")
     w.hint(133)
     w.back("Room_05"); w.shot("room_05_hay")
+
 
 def part6(w):
     """The warm pizza, the bell, the lark: the clear."""
@@ -353,6 +359,7 @@ def part6(w):
     w.wait(1)
     w.shot("clear_dialog")
     w.hint(153, 154)
+
 
 def after_clear_shots(w):
     """Views only seen after the clear, for the screenshot run."""
@@ -422,6 +429,7 @@ def full():
     for p in [part1, part2, part3, part4, part4b, part5, part6, part7]:
         p(w)
     return w
+
 
 def resume():
     w = Walk()
