@@ -25,14 +25,16 @@ def answer_check(name, rect, flag, dial_names, answers):
                   "LogicCheckBaseButton.OnClicked")
 
 
-def dial_room(name, parent, picture_name, flag, inputs, dials, faces, check, answers, prize, prize_spot):
+def dial_room(name, parent, picture_name, flag, inputs, dials, faces, check, answers, prize, prize_spot,
+              prize_sound="pickup"):
     """A close-up with a dial lock that gives an item once opened
     (RoomGetItemAfterLogicManager).
 
     inputs: the name of the node holding the dials and the check;
     dials: [(name, x, y)], each showing `faces`; check: (name, x, y, w, h);
     answers: the face index wanted on each dial; prize: the get_param of the
-    item inside, picked up at prize_spot (x, y, w, h) once the lock is open.
+    item inside, picked up at prize_spot (x, y, w, h), playing prize_sound,
+    once the lock is open.
     """
     check_name, check_rect = check[0], check[1:]
     dial_nodes = [dial(n, x, y, faces) for n, x, y in dials]
@@ -43,16 +45,17 @@ def dial_room(name, parent, picture_name, flag, inputs, dials, faces, check, ans
         "getParam": prize,
         "logicCheckButton": "./%s/%s" % (inputs, check_name), "flagType": flag, "beforeImage": sprite(picture_name),
         "inputUI": "./" + inputs},
-        parent, [node(inputs, children=dial_nodes), hotspot(get_button, *prize_spot, "pickup", active=False)])
+        parent, [node(inputs, children=dial_nodes), hotspot(get_button, *prize_spot, prize_sound, active=False)])
 
 
 def order_room(name, parent, picture_name, flag, inputs, buttons, sound, lamps, lamp_picture, lamp_colours, check,
-               answers, animation, destination, need_items=None):
+               answers, animation, destination, need_items=None, lamp_size=40):
     """A close-up of buttons pressed in order (MoveAfterOrderLogicRoomManager);
     the right order plays `animation` and moves to `destination`.
 
     buttons: [(name, x, y, w, h, order type)], each playing `sound`;
-    lamps: [(x, y)], one per press, lit one by one (lamp_colours: off, on);
+    lamps: [(x, y)], one per press, lit one by one (lamp_colours: off, on),
+    lamp_size px wide;
     check: (name, x, y, w, h) the button that tries the presses; answers:
     the order types wanted; need_items: items that must be used first.
     """
@@ -60,7 +63,7 @@ def order_room(name, parent, picture_name, flag, inputs, buttons, sound, lamps, 
     kids = [button(n, x, y, w, h, {"type": "OrderLogicButton", "buttonType": t, "clickSound": sound},
                    "OrderLogicButton.OnClicked") for n, x, y, w, h, t in buttons]
     lamp_names = ["Lamp_%d" % (i + 1) for i in range(len(lamps))]
-    kids += [node(n, x, y, 40, 40, [{"type": "Image", "sprite": sprite(lamp_picture), "color": off,
+    kids += [node(n, x, y, lamp_size, lamp_size, [{"type": "Image", "sprite": sprite(lamp_picture), "color": off,
                                       "raycastTarget": False}]) for n, (x, y) in zip(lamp_names, lamps)]
     kids.append(hotspot(*check, ""))
     b = {"type": "MoveAfterOrderLogicRoomManager", "logicFlag": flag, "defaultImage": sprite(picture_name),

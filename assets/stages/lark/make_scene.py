@@ -461,7 +461,7 @@ def dialog_button(name, picture_name, op):
 HEADER = """# Stage Lark (build index 2): the toymaker's cottage on Lark Hill.
 # The rooms, hot spots, puzzles and pictures follow
 # assets/stages/lark/DESIGN.md; this file is made by
-# assets/stages/lark/make_scene.py (edit that, then run it).
+# assets/stages/lark/make_scene.py (edit that, then run `make stages`).
 #
 # Main rooms 01 to 05 in a ring; every close-up goes back to its parent.
 # Hot-spot rectangles are in room-view coordinates (720 x 720, y up).
