@@ -5,7 +5,7 @@ Pictures
   outline.py       the shared outline colour and the current outline width
   palette.py       a stage's colours, and the shade and highlight of a surface
   shapes.py        stars, and the glint that marks what can be taken
-  room_view.py     room coordinates, place() of an object, the arrows' zones
+  room_view.py     room coordinates, place() of an object, save_view(), the arrows' zones
   item_pictures.py an item's slot icon and close-up picture from one drawing
 
 Scene
