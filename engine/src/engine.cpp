@@ -105,7 +105,9 @@ void Engine::Guard(const Component& c, const char* hook, const std::function<voi
   }
 }
 
-bool Engine::shownForLookup(const Node& n) { return n.ActiveSelf() && n.IsAlive() && !Lifecycle::QueuedForDestroy(n); }
+bool Engine::shownForLookup(const Node& n) {
+  return n.ActiveSelf() && n.IsAlive() && !Lifecycle::QueuedForDestroy(n);
+}
 
 void Engine::forEachRoot(const std::function<void(Node&)>& fn) const {
   for (Scene* s : scenes_->Loaded())

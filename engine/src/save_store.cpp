@@ -177,7 +177,7 @@ struct SaveStore::File {
   // NAME.json exists, parsed and passed the validator (as loaded, or as
   // last written): only then may it become the .bak.
   bool mainGood = false;
-  bool changed = false;  // entries hold changes not yet on storage
+  bool changed = false;  // values hold changes not yet on storage
 };
 
 namespace {

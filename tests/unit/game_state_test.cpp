@@ -184,7 +184,9 @@ TEST_P(DamagedStageFile, BackupIsReadElseTheFileIsMendedAndTheBackupIsKept) {
              "Room_02_01/Coin");
       EXPECT_TRUE(s.data().BelongItem(kCoin));
     }
-    if (withBackup) EXPECT_EQ(ReadBytes(dir / "teststage.json.bak"), backup) << "the good backup was replaced";
+    if (withBackup) {
+      EXPECT_EQ(ReadBytes(dir / "teststage.json.bak"), backup) << "the good backup was replaced";
+    }
     eng::Log::Clear();
     {
       Session again(dir);
