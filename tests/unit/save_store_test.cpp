@@ -573,8 +573,8 @@ TEST_F(SaveStoreTest, FinalRenameFailsOnceThenTheNextSaveIsReadBack) {
 
 // Changes made in a batch are read back at once, are not on storage before
 // its end (a stop then keeps none of them), and are written once per file at
-// its end, the WriteFirst file first; a value saved again unchanged writes
-// nothing.
+// its end, the WriteFirst file first (though "Avocet" sorts before it); a
+// value saved again unchanged writes nothing.
 TEST_F(SaveStoreTest, ABatchIsReadAtOnceAndWrittenOncePerFileAtItsEnd) {
   SaveStore store(dir_);
   store.WriteFirst("Collection");
@@ -582,26 +582,26 @@ TEST_F(SaveStoreTest, ABatchIsReadAtOnceAndWrittenOncePerFileAtItsEnd) {
   store.SetWriteObserver([&](std::string_view f) { written.emplace_back(f); });
   {
     SaveStore::Batch tap(store);
-    store.Set("stage", "slots", std::vector<int>{1});
-    store.Set("stage", "done", true);
+    store.Set("Avocet", "slots", std::vector<int>{1});
+    store.Set("Avocet", "done", true);
     store.Set("Collection", "Stage", true);
     {
       SaveStore::Batch inner(store);
-      store.Set("stage", "slots", std::vector<int>{2});
+      store.Set("Avocet", "slots", std::vector<int>{2});
     }
     EXPECT_TRUE(written.empty()) << "an inner batch waits for the outer one";
-    EXPECT_EQ(store.GetInts("stage", "slots", {}), std::vector<int>{2});
+    EXPECT_EQ(store.GetInts("Avocet", "slots", {}), std::vector<int>{2});
     EXPECT_TRUE(store.HasPending());
     auto now = Fresh();
-    EXPECT_FALSE(now->Has("stage", "done")) << "a stop before the end keeps none of the batch";
+    EXPECT_FALSE(now->Has("Avocet", "done")) << "a stop before the end keeps none of the batch";
     EXPECT_FALSE(now->Has("Collection", "Stage"));
   }
-  EXPECT_EQ(written, (std::vector<std::string>{"Collection", "stage"}));
+  EXPECT_EQ(written, (std::vector<std::string>{"Collection", "Avocet"}));
   EXPECT_FALSE(store.HasPending());
   auto after = Fresh();
-  EXPECT_EQ(after->GetInts("stage", "slots", {}), std::vector<int>{2});
-  EXPECT_TRUE(after->GetBool("stage", "done", false));
-  store.Set("stage", "done", true);
+  EXPECT_EQ(after->GetInts("Avocet", "slots", {}), std::vector<int>{2});
+  EXPECT_TRUE(after->GetBool("Avocet", "done", false));
+  store.Set("Avocet", "done", true);
   EXPECT_EQ(written.size(), 2u) << "the same value again is no write";
 }
 
