@@ -34,14 +34,23 @@ void TitleManager::OnStart() {
   ShowTitle();
 }
 
-void TitleManager::ShowTitle() {
-  setShown(title, true);
+void TitleManager::hideDialogs() {
   setShown(resetDialog, false);
   setShown(optionDialog, false);
   setShown(languageDialog, false);
 }
 
-void TitleManager::HideTitle() { setShown(title, false); }
+void TitleManager::ShowTitle() {
+  setShown(title, true);
+  hideDialogs();
+}
+
+// The three dialogs are siblings of the title page in the prefab: they go
+// with it, or the reset dialog would stay over the game its Yes opened.
+void TitleManager::HideTitle() {
+  setShown(title, false);
+  hideDialogs();
+}
 bool TitleManager::IsTitleActive() const { return title && title->ActiveInHierarchy(); }
 void TitleManager::ShowResetDialog() { setShown(resetDialog, true); }
 void TitleManager::HideResetDialog() { setShown(resetDialog, false); }

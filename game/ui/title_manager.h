@@ -37,6 +37,9 @@ class TitleManager : public eng::Component {
     d.field("optionDialog", &TitleManager::optionDialog);
     d.field("languageDialog", &TitleManager::languageDialog);
   }
+
+ private:
+  void hideDialogs();
 };
 
 class ScreenManager : public eng::Component {
