@@ -3,8 +3,6 @@
 // shipped language each stage's card finds the cleared mark its stage writes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 #include <fmt/format.h>
 
 #include "engine/log.h"
@@ -17,21 +15,13 @@
 #include "game/ui/stage_list.h"
 #include "game/ui/text_manager.h"
 #include "game/ui/timed_note.h"
+#include "shipped_content.h"
 
 namespace {
 
 constexpr int kCards = 10;
 
 std::string card(int i) { return fmt::format("/StageSelect/Stage{:02d}", i + 1); }
-
-// Languages with a common table.
-std::vector<std::string> shippedLanguages() {
-  std::vector<std::string> out;
-  for (auto& f : std::filesystem::directory_iterator(eng::SourceRoot() / "assets/LocalizeText/Common"))
-    if (f.path().extension() == ".txt") out.push_back(f.path().stem().string());
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 void chooseLanguage(const std::string& language) {
   game::SaveStoreManager::Save(game::EscapeTextManager::SAVE_KEY_LANGUAGE, language,
@@ -80,7 +70,7 @@ TEST(StageSelect, BuiltStagesOpenAndLockedCardsSayComingSoon) {
 // stage has it, whatever name the card shows in whatever language.
 TEST(StageSelect, EveryCardKeyIsItsStagesGameTitleInEveryLanguage) {
   eng::Log::SetQuiet(true);
-  const auto languages = shippedLanguages();
+  const auto languages = shipped::Languages();
   ASSERT_GE(languages.size(), 2u);
   for (const std::string& language : languages) {
     eng::TestDriver d(eng::SourceRoot() / "assets");
