@@ -191,6 +191,7 @@ int RunHeadless(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
   if (!o.screenshotDir.empty()) {
     runner.screenshotDir = o.screenshotDir;
     drawer = std::make_unique<FrameDrawer>(engine.AssetRoot());
+    drawer->EnableCrossFades(true);  // shots show what the player would see
     runner.screenshot = [&](const std::string& path) { return SaveScreenshot(engine, *drawer, path); };
   }
   if (!o.script.empty()) {

@@ -69,6 +69,7 @@ void ScreenManager::OnCreate() {
 void ScreenManager::OnStart() { ShowTitle(); }
 
 void ScreenManager::ShowTitle() {
+  eng::Engine::Get().CrossFade(VIEW_CROSS_FADE);
   if (TitleManager* t = titleManager.Get()) t->ShowTitle();
   if (GameManager* g = gameManager.Get()) g->HideGame();
 }
@@ -76,6 +77,8 @@ void ScreenManager::ShowTitle() {
 void ScreenManager::ShowGame() {
   if (TitleManager* t = titleManager.Get()) t->HideTitle();
   if (GameManager* g = gameManager.Get()) g->ShowGame();
+  // After the first room's own, shorter one.
+  eng::Engine::Get().CrossFade(VIEW_CROSS_FADE);
 }
 
 namespace {

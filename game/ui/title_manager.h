@@ -11,6 +11,10 @@ namespace game {
 class GameManager;
 class ScreenManager;
 
+// The title and game views cross-fade for this long; input goes to the new
+// view at once.
+inline constexpr float VIEW_CROSS_FADE = 0.25f;
+
 class TitleManager : public eng::Component {
  public:
   eng::Handle<eng::Node> title;

@@ -28,7 +28,9 @@ namespace {
 
 class Window {
  public:
-  Window(Engine& engine, const AppOptions& o) : engine_(engine), options_(o), drawer_(engine.AssetRoot()) {}
+  Window(Engine& engine, const AppOptions& o) : engine_(engine), options_(o), drawer_(engine.AssetRoot()) {
+    drawer_.EnableCrossFades(true);
+  }
   ~Window() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
