@@ -149,9 +149,20 @@ class Window {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) relayout();
           break;
+        case SDL_KEYUP:
+          if (e.key.keysym.sym == SDLK_SPACE) in.SetRevealKey(false);
+          break;
+        case SDL_FINGERDOWN:
+          in.FingerDown(static_cast<long long>(e.tfinger.fingerId));
+          break;
+        case SDL_FINGERUP:
+          in.FingerUp(static_cast<long long>(e.tfinger.fingerId));
+          break;
         case SDL_KEYDOWN:
           if (e.key.repeat) break;
-          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          if (e.key.keysym.sym == SDLK_SPACE) {
+            in.SetRevealKey(true);
+          } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
             in.PressBack();
           } else if (e.key.keysym.sym == SDLK_F11) {
             const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
