@@ -10,8 +10,12 @@
 #include "engine/ui.h"
 #include "game/core/enums.h"
 #include "engine/input.h"
+#include "engine/log.h"
+#include "engine/test_driver.h"
+#include "game/core/save_store_manager.h"
 #include "game/ui/hot_spot_reveal.h"
 #include "game/ui/panel_shake.h"
+#include "game/ui/text_manager.h"
 #include "game_test_support.h"
 
 using namespace teststage;
@@ -183,6 +187,27 @@ TEST(HotSpotReveal, TheGestureTapsNothing) {
   s.driver.Advance(1.0f);
   EXPECT_FALSE(in.RevealHeld());
   EXPECT_EQ(s.data().GetItemStatus(kTin), game::ItemStatus::None);
+}
+
+// The clear text comes from the tables when the dialog is first shown, and
+// still plays letter by letter from the start.
+TEST(ClearDialog, PlaysItsTranslatedTextFromTheFirstShowing) {
+  eng::Log::SetQuiet(true);
+  eng::TestDriver d(eng::SourceRoot() / "tests/fixtures/flow");
+  game::SaveStoreManager::Save(game::EscapeTextManager::SAVE_KEY_LANGUAGE, std::string("Japanese"),
+                               game::EscapeTextManager::SAVE_KEY_LANGUAGE);
+  d.Load("scenes/flowstage.yaml");
+  ASSERT_EQ(d.Script("enter game"), "");
+  const std::string full = game::TextManager::Get(25);
+  ASSERT_EQ(full, "ステージクリア");
+  auto* text = d.Get<eng::Text>(G + "/Dialogs/ClearDialog/Panel/ClearText");
+  game::GameManager::Instance().ShowClearDialog();
+  d.Frames(3);
+  EXPECT_FALSE(text->text.empty());
+  EXPECT_LT(text->text.size(), full.size()) << "it comes in letter by letter";
+  EXPECT_EQ(full.rfind(text->text, 0), 0u);
+  d.Advance(3);
+  EXPECT_EQ(text->text, full);
 }
 
 }  // namespace
