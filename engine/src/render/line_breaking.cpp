@@ -6,55 +6,13 @@
 #include <mutex>
 
 #include "engine/text_layout.h"
+#include "../utf8.h"
 
 namespace eng {
 
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-void append(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// The code point at s[i] and its length in bytes; 0 length when malformed.
-std::pair<char32_t, int> next(std::string_view s, std::size_t i) {
-  const auto c = static_cast<unsigned char>(s[i]);
-  if (c < 0x80) return {c, 1};
-  int n;
-  char32_t cp, min;
-  if (c >= 0xC2 && c <= 0xDF) {
-    n = 2, cp = c & 0x1F, min = 0x80;
-  } else if (c >= 0xE0 && c <= 0xEF) {
-    n = 3, cp = c & 0x0F, min = 0x800;
-  } else if (c >= 0xF0 && c <= 0xF4) {
-    n = 4, cp = c & 0x07, min = 0x10000;
-  } else {
-    return {kReplacement, 0};
-  }
-  if (i + n > s.size()) return {kReplacement, 0};
-  for (int k = 1; k < n; ++k) {
-    const auto cc = static_cast<unsigned char>(s[i + k]);
-    if ((cc & 0xC0) != 0x80) return {kReplacement, 0};
-    cp = (cp << 6) | (cc & 0x3F);
-  }
-  if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {kReplacement, 0};
-  return {cp, n};
-}
 
 // Line-breaking class CJ: small kana and the prolonged sound mark. The
 // default algorithm lets them start a line; strict Japanese does not.
@@ -95,9 +53,9 @@ std::string ValidUtf8(std::string_view s) {
   std::string out;
   out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
-    const auto [cp, n] = next(s, i);
+    const std::size_t n = utf8::Next(s, i).length;
     if (n == 0) {
-      append(out, kReplacement);
+      utf8::Append(out, kReplacement);
       ++i;  // resynchronise on the next byte
     } else {
       out.append(s.substr(i, n));
@@ -116,7 +74,7 @@ std::vector<std::string> BreakLines(std::string_view para, float maxWidth,
   }
   std::vector<CodePoint> cps;
   for (std::size_t i = 0; i < para.size();) {
-    auto [cp, n] = next(para, i);
+    auto [cp, n] = utf8::Next(para, i);
     if (n == 0) n = 1;  // callers pass valid text; a stray byte is one character
     cps.push_back({i, i + n, cp});
     i += n;
