@@ -8,6 +8,7 @@ packages=(
   libyaml-dev libfmt-dev libfontconfig-dev libunibreak-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool
+  python3 python3-yaml
 )
 missing=()
 for p in "${packages[@]}"; do
