@@ -169,7 +169,7 @@ struct HouseAdTexts {
   std::string interstitialBody = "More escape games";
   std::string videoTitle = "Video advertisement";
   std::string videoWatch = "Watch to the end to earn the reward";
-  std::string videoEarned = "Reward earned. You may close the video.";
+  std::string videoEarned = "Reward earned. Close the video.";
   friend bool operator==(const HouseAdTexts&, const HouseAdTexts&) = default;
 };
 
