@@ -41,19 +41,16 @@ HintDialog::PageLayout HintDialog::LayOut(const std::string& hint, const std::st
   if (a && answerFontSize_ == 0) answerFontSize_ = a->fontSize;
   const float width = area->size.x, room = area->size.y;
   const bool withAnswer = a && !answer.empty();
-  const int hintFrom = hintFontSize_;
-  const int answerFrom = answerFontSize_;
+  auto total = [&] { return out.hintHeight + (withAnswer ? ANSWER_GAP + out.answerHeight : 0); };
   for (int step = 0;; ++step) {
-    out.hintSize = std::max(MIN_FONT_SIZE, hintFrom - step);
-    out.answerSize = std::max(MIN_FONT_SIZE, answerFrom - step);
+    out.hintSize = std::max(MIN_FONT_SIZE, hintFontSize_ - step);
+    out.answerSize = std::max(MIN_FONT_SIZE, answerFontSize_ - step);
     out.hintHeight = eng::MeasureText(hint, out.hintSize, h->bold, width).height;
     out.answerHeight = withAnswer ? eng::MeasureText(answer, out.answerSize, a->bold, width).height : 0;
-    const float total = out.hintHeight + (withAnswer ? ANSWER_GAP + out.answerHeight : 0);
-    out.fits = total <= room;
+    out.fits = total() <= room;
     if (out.fits || (out.hintSize == MIN_FONT_SIZE && (!withAnswer || out.answerSize == MIN_FONT_SIZE))) break;
   }
-  const float total = out.hintHeight + (withAnswer ? ANSWER_GAP + out.answerHeight : 0);
-  const float top = area->position.y + std::min(total, room) / 2;
+  const float top = area->position.y + std::min(total(), room) / 2;
   h->fontSize = out.hintSize;
   h->GetNode().size = {width, out.hintHeight};
   h->GetNode().position = {area->position.x, top - out.hintHeight / 2, 0};

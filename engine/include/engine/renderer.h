@@ -146,10 +146,10 @@ class TextCache;
 // Draws every root in drawing order: images (sprite or plain tint), texts,
 // pressed buttons darkened, panel-group opacity multiplied down the tree.
 //
-// With cross-fades on (what the player sees: the window and screenshots),
-// an Engine::CrossFade request blends the frame this drawer drew just
-// before it, fading, over the frames that follow. Other users (tools that
-// compare frames) keep them off, the default.
+// With cross-fades on (the window; headless shots with the setting
+// shots.crossfade), an Engine::CrossFade request blends the frame this
+// drawer drew just before it, fading, over the frames that follow. Other
+// users (tools that compare frames) keep them off, the default.
 class FrameDrawer {
  public:
   explicit FrameDrawer(std::filesystem::path assetRoot, std::size_t spriteBudgetBytes = 48u << 20);

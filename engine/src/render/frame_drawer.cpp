@@ -112,18 +112,21 @@ void FrameDrawer::Draw(Renderer& target, Engine& engine) {
   // A new cross-fade starts from what this target shows, if that is the
   // frame just before the change (not an older picture).
   const Engine::CrossFadeRequest& fade = engine.LastCrossFade();
-  if (crossFades_ && fade.frame >= 0 && fade.frame != ghostRequest_) {
-    ghostRequest_ = fade.frame;
-    ghost_.reset();
-    auto* soft = dynamic_cast<SoftwareRenderer*>(&target);
-    if (soft && lastTarget_ == &target && lastFrame_ >= fade.frame - 1 && lastFrame_ <= fade.frame && fade.seconds > 0) {
-      ghost_ = soft->Snapshot();
-      ghostStart_ = fade.time;
-      ghostSeconds_ = fade.seconds;
+  if (crossFades_) {
+    if (fade.frame >= 0 && fade.frame != ghostRequest_) {
+      ghostRequest_ = fade.frame;
+      ghost_.reset();
+      auto* soft = dynamic_cast<SoftwareRenderer*>(&target);
+      if (soft && lastTarget_ == &target && lastFrame_ >= fade.frame - 1 && lastFrame_ <= fade.frame &&
+          fade.seconds > 0) {
+        ghost_ = soft->Snapshot();
+        ghostStart_ = fade.time;
+        ghostSeconds_ = fade.seconds;
+      }
     }
+    lastTarget_ = &target;
+    lastFrame_ = engine.FrameCount();
   }
-  lastTarget_ = &target;
-  lastFrame_ = engine.FrameCount();
 
   const float sx = target.Width() / kCanvasWidth, sy = target.Height() / kCanvasHeight;
   Collector col{*sprites_, sx, sy, {}, {}};
@@ -176,7 +179,7 @@ void FrameDrawer::Draw(Renderer& target, Engine& engine) {
     }
     target.Draw(q);
   }
-  blendGhost(target, engine);
+  if (crossFades_) blendGhost(target, engine);
 }
 
 void FrameDrawer::blendGhost(Renderer& target, Engine& engine) {

@@ -225,7 +225,13 @@ int RunWindowed(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
   }
   if (!o.screenshotDir.empty()) {
     runner.screenshotDir = o.screenshotDir;
-    runner.screenshot = [&](const std::string& path) { return SaveScreenshot(engine, window.Drawer(), path); };
+    // A shot shows the state reached; the window's own cross-fade goes on.
+    runner.screenshot = [&](const std::string& path) {
+      window.Drawer().EnableCrossFades(false);
+      std::string error = SaveScreenshot(engine, window.Drawer(), path);
+      window.Drawer().EnableCrossFades(true);
+      return error;
+    };
   }
   // The scene loaded at start-up is on screen before the first step.
   window.Present();
