@@ -5,6 +5,9 @@
 // its own test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -101,6 +104,44 @@ TEST(Labels, EveryTableTextFitsItsBoxInEveryLanguage) {
     }
   }
   EXPECT_GT(labels, 50);
+  EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// No label of the shared screens keeps words of its own: each text element
+// reads the tables (LocalizedText, StageNameText) or is one that code fills
+// from them or with figures. The stage's rooms and close-up are its content.
+TEST(Labels, EverySharedScreenTextComesFromTheTables) {
+  eng::Log::SetQuiet(true);
+  const std::vector<std::string> filledByCode = {
+      "/StageSelect/Stage",                             // the grid: names and "coming soon"
+      "/StageSelect/DonateDialog/Panel/Donate",         // the store's prices
+      "/GameView/Game/Dialogs/HintDialog/Panel/HintPage/HintText",
+      "/GameView/Game/Dialogs/HintDialog/Panel/HintPage/AnswerText",
+  };
+  const std::vector<std::string> stageContent = {"/GameView/Game/GamePanel/Rooms", "/GameView/Game/ItemPanel/ItemDialog/Panel"};
+  auto startsWithAny = [](const std::string& path, const std::vector<std::string>& prefixes) {
+    return std::any_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return path.rfind(p, 0) == 0; });
+  };
+  std::vector<std::string> faults;
+  int texts = 0;
+  std::function<void(const eng::Node&)> walk = [&](const eng::Node& n) {
+    const std::string path = n.Path();
+    if (startsWithAny(path, stageContent) || path.rfind("/PhoneServices", 0) == 0) return;
+    if (n.GetComponent<eng::Text>()) {
+      ++texts;
+      const bool fromTables = n.GetComponent<game::LocalizedText>() || n.GetComponent<game::StageNameText>();
+      if (!fromTables && !startsWithAny(path, filledByCode)) faults.push_back(path + ": \"" + n.GetComponent<eng::Text>()->text + "\"");
+    }
+    for (auto& c : n.Children()) walk(*c);
+  };
+  eng::TestDriver d(eng::SourceRoot() / "assets");
+  std::vector<std::string> scenes = {"scenes/loading.yaml", "scenes/stage_select.yaml"};
+  for (const auto& stage : game::FindStages()) scenes.push_back(stage.scene);
+  for (const std::string& scene : scenes) {
+    d.Load(scene);
+    for (eng::Node* root : d.GetEngine().RootsInDrawOrder()) walk(*root);
+  }
+  EXPECT_GT(texts, 50);
   EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 
