@@ -130,6 +130,13 @@ bool DataManager::LoadGameStarted() const {
   return canSave() && SaveStoreManager::Load(SAVE_KEY_GAME_STARTED, filePath, false);
 }
 
+void DataManager::SaveHotSpotReveal(bool on) {
+  if (canSave()) SaveStoreManager::Save(SAVE_KEY_HOTSPOT_REVEAL, on, filePath);
+}
+bool DataManager::LoadHotSpotReveal() const {
+  return canSave() && SaveStoreManager::Load(SAVE_KEY_HOTSPOT_REVEAL, filePath, false);
+}
+
 void DataManager::ResetInput() { resetList.assign(FLAG_NUM, true); }
 
 void DataManager::SaveInput(LogicFlags flagType) {

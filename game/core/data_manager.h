@@ -49,6 +49,10 @@ class DataManager : public SceneSingleton<DataManager> {
   bool LoadSoundSetting() const;
   void SaveGameStarted(bool isStarted);
   bool LoadGameStarted() const;
+  // The hot-spot reveal option, kept beside the sound setting; off when
+  // absent.
+  void SaveHotSpotReveal(bool on);
+  bool LoadHotSpotReveal() const;
 
   void ResetInput();
   void SaveInput(LogicFlags flagType);
@@ -69,6 +73,7 @@ class DataManager : public SceneSingleton<DataManager> {
   static constexpr const char* SAVE_KEY_FLAG_STATUS = STAGE_KEY_FLAG_STATUS;
   static constexpr const char* SAVE_KEY_SOUND_SETTINGS = "sound_setting";
   static constexpr const char* SAVE_KEY_GAME_STARTED = "is_game_started";
+  static constexpr const char* SAVE_KEY_HOTSPOT_REVEAL = "hotspot_reveal";
 
   ItemStatus getItemStatus(ItemTypes type) const;
   bool canSave() const;

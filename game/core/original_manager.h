@@ -18,6 +18,9 @@ class OriginalManager : public eng::Component {
   // Text ids of the hint for the current progress and, when there is one,
   // of its answer. Never empty. Reads progress, changes nothing.
   virtual std::vector<int> showHintMessage() = 0;
+  // Every result showHintMessage can give, for the checks that lay each hint
+  // page out; empty when the stage does not say.
+  virtual std::vector<std::vector<int>> HintResults() const { return {}; }
 
   // The component on the node tagged "Original", or null.
   static OriginalManager* Find();
@@ -47,6 +50,7 @@ class FixedHintOriginalManager : public OriginalManager {
  public:
   std::vector<int> hintIds{1};
   std::vector<int> showHintMessage() override;
+  std::vector<std::vector<int>> HintResults() const override { return {hintIds.empty() ? std::vector<int>{0} : hintIds}; }
 
   template <class D>
   static void describe(D& d) {

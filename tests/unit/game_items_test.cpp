@@ -13,6 +13,7 @@
 #include "game/rooms/event_button.h"
 #include "game/ui/clear_dialog.h"
 #include "game/ui/text_effect_player.h"
+#include "game/ui/text_manager.h"
 #include "game_test_support.h"
 
 using namespace teststage;
@@ -272,8 +273,9 @@ TEST(GameItems, HelpButtonsAndClearDialog) {
   EXPECT_FALSE(s.visible(G + "/Dialogs/HelpDialog"));
   EXPECT_EQ(s.sounds(), (std::vector<std::string>{"button", "cancel"}));
   // Each showing of the clear dialog plays the clear text from its start.
+  // (The text itself is text 25 of the tables: ClearDialog tests in feel_test.)
   auto* text = s.driver.Get<eng::Text>(G + "/Dialogs/ClearDialog/Panel/ClearText");
-  const std::string full = text->text;
+  const std::string full = game::TextManager::Get(25);
   s.gm().ShowClearDialog();
   auto* player = text->GetNode().GetComponent<game::TextEffectPlayer>();
   EXPECT_EQ(player->PlayCount(), 1);

@@ -105,6 +105,17 @@ class Engine {
     return found;
   }
 
+  // A cross-fade on screen: the picture drawn last fades out over `seconds`
+  // above what is drawn from now on. Drawing only; input, hooks and time go
+  // on as if it were not there. A later request replaces an earlier one.
+  struct CrossFadeRequest {
+    long long frame = -1;  // FrameCount() when asked
+    double time = 0;       // Time() when asked
+    float seconds = 0;
+  };
+  void CrossFade(float seconds) { crossFade_ = {frame_, Time(), seconds}; }
+  const CrossFadeRequest& LastCrossFade() const { return crossFade_; }
+
   // Quit: the frame loop ends after the current step.
   void Quit(int exitCode = 0);
   bool QuitRequested() const { return quit_; }
@@ -131,6 +142,7 @@ class Engine {
   unsigned seed_ = 0;
   std::mt19937 random_;
   long long frame_ = 0;
+  CrossFadeRequest crossFade_;
   bool quit_ = false;
   int exitCode_ = 0;
   std::vector<Handle<Node>> destroyQueue_;
