@@ -101,8 +101,9 @@ TEST_F(FlowTest, WithoutAFaderStageAndLanguageButtonsActInTheSameTap) {
   EXPECT_EQ(active(), "scenes/flowstage.yaml");
 }
 
-// A stage button without a title text has no key for its mark: the mark
-// stays as the scene drew it, and the button still opens its stage.
+// A stage button without a title text (nor a key of its own) has no key for
+// its mark: the mark stays as the scene drew it, and the button still opens
+// its stage.
 TEST_F(FlowTest, StageButtonWithoutTitleTextKeepsItsMarkAndOpensItsScene) {
   driver->Load("1");
   auto* button = driver->Get<game::StageSelectButton>("/StageSelect/Stage01");
@@ -111,6 +112,7 @@ TEST_F(FlowTest, StageButtonWithoutTitleTextKeepsItsMarkAndOpensItsScene) {
   // No title, and a mark drawn on although nothing was cleared: the start
   // hook leaves it.
   button->titleText.Reset();
+  button->titleKey.clear();
   mark->sprite = button->checkOnSprite;
   button->OnStart();
   EXPECT_EQ(mark->sprite.path, button->checkOnSprite.path);
