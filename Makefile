@@ -3,12 +3,15 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 export CTEST_OUTPUT_ON_FAILURE = 1
+# The stage generators run on Debian's Python with its YAML module (the one
+# tools/install-deps.sh installs), not on another python3 earlier on PATH.
+PYTHON ?= $(shell test -x /usr/bin/python3 && echo /usr/bin/python3 || echo python3)
 # CI treats warnings as errors.
 ifdef CI
 WERROR = -DESCAPE_WERROR=ON
 endif
 
-.PHONY: all deps configure run test test-release test-sanitize bench charts clean
+.PHONY: all deps configure run test test-release test-sanitize bench stages charts clean
 
 all: configure
 	cmake --build build -j $(JOBS)
@@ -31,6 +34,10 @@ test-sanitize: deps
 	@test -f build-sanitize/build.ninja || cmake --preset sanitize $(WERROR) >/dev/null
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest -j $(CTEST_JOBS) --timeout 900 -LE release-only
+
+# Regenerates every stage's pictures, scene and walks (tools/stagekit).
+stages: deps
+	$(PYTHON) tools/stagekit
 
 bench: all
 	./build/escape_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -7,8 +7,8 @@
 //     checked to find the same;
 //   - LarkRestarts: the restart proof on every durable write of Lark's
 //     walkthrough (escape-check --restarts); counters: the writes, and how
-//     many of them leave a save the stage is still finishable from, known
-//     losses, failures.
+//     many of them leave a save the stage is still finishable from, and how
+//     many do not.
 
 #include <benchmark/benchmark.h>
 
@@ -62,22 +62,13 @@ void BM_LarkRestarts(benchmark::State& state) {
   escape_check::Options o = options("assets/scenes/lark.yaml");
   escape_check::RestartOptions restarts;
   restarts.walk = std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets/walkthroughs/lark.walk";
-  for (const char* spec : {"used:Item016 none:Item017", "clear:LogicFlag022 held:Item022", "used:Item017 none:Item020"}) {
-    escape_check::KnownLoss loss;
-    escape_check::ParseKnownLoss(spec, loss);
-    restarts.knownLosses.push_back(loss);
-  }
   escape_check::RestartProof p;
   for (auto _ : state) p = escape_check::ProveRestarts(o, restarts);
-  std::size_t ok = 0, known = 0;
-  for (auto& c : p.cases) {
-    ok += c.ok ? 1 : 0;
-    known += !c.ok && !c.knownLoss.empty() ? 1 : 0;
-  }
+  std::size_t ok = 0;
+  for (auto& c : p.cases) ok += c.ok ? 1 : 0;
   state.counters["writes"] = p.writes;
   state.counters["finishable"] = static_cast<double>(ok);
-  state.counters["known_losses"] = static_cast<double>(known);
-  state.counters["failed"] = static_cast<double>(p.cases.size() - ok - known);
+  state.counters["failed"] = static_cast<double>(p.cases.size() - ok);
 }
 BENCHMARK(BM_LarkRestarts)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -56,7 +56,16 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
 
 Engine::~Engine() {
   worker_.reset();  // joins: no task may touch the engine after this
-  scenes_.reset();  // tears every scene down, hooks included
+  {
+    SaveStore::Batch lastSaves(*saves_);
+    scenes_.reset();  // tears every scene down, hooks included
+  }
+  // Before the process quits: one more try at what a failing disk kept back.
+  try {
+    saves_->Commit(/*force=*/true);
+  } catch (...) {
+    ReportCallbackException("the last save");
+  }
   SequenceScheduler::Get().Clear();
   tweens_->Clear();
   g_engine = nullptr;
@@ -97,6 +106,10 @@ void Engine::Guard(const Component& c, const char* hook, const std::function<voi
   }
 }
 
+bool Engine::shownForLookup(const Node& n) {
+  return n.ActiveSelf() && n.IsAlive() && !Lifecycle::QueuedForDestroy(n);
+}
+
 void Engine::forEachRoot(const std::function<void(Node&)>& fn) const {
   for (Scene* s : scenes_->Loaded())
     for (std::size_t i = 0; i < s->Roots().size(); ++i) fn(*s->Roots()[i]);
@@ -123,10 +136,13 @@ int Engine::StepsUntilDue(int max) const {
 
 void Engine::Step(int steps) {
   steps = std::max(1, steps);
+  // Whatever one tap, or the rest of the frame, changes is written once, all
+  // together, when it ends.
+  SaveStore::Batch frameSaves(*saves_);
   frame_ += steps;
   SequenceScheduler::Get().BeginFrame(steps);
   executor_->RunPending();
-  input_->Process();
+  input_->Process([this] { saves_->Commit(); });
 
   // Kept between frames so that its storage is reused.
   std::vector<Handle<Component>>& comps = frameComponents_;

@@ -1,14 +1,28 @@
 #include "engine/input.h"
 
+#include <algorithm>
+
 #include "engine/ui.h"
 
 namespace eng {
 
 Button* Input::PressedButton() const { return pressed_.Get(); }
 
-void Input::Process() {
+void Input::FingerDown(long long id) {
+  if (std::find(fingers_.begin(), fingers_.end(), id) == fingers_.end()) fingers_.push_back(id);
+}
+
+void Input::FingerUp(long long id) { std::erase(fingers_, id); }
+
+void Input::Process(const std::function<void()>& afterClick) {
   backThisFrame_ = backQueued_;
   backQueued_ = false;
+  const bool reveal = revealKey_ || fingers_.size() >= 2;
+  if (reveal && !revealHeld_) {
+    if (Button* b = pressed_.Get()) b->pressed = false;
+    pressed_.Reset();
+  }
+  revealHeld_ = reveal;
   auto events = std::move(queue_);
   queue_.clear();
   // Until a click runs game code, nothing can change what lies under a
@@ -46,6 +60,7 @@ void Input::Process() {
         if (buttonAt(e.position) == b) {
           known = false;
           b->Click();
+          if (afterClick) afterClick();
         }
         break;
       }

@@ -84,6 +84,7 @@ TEST(CheckTest, BrokenFixturesAreReportedWithAUsefulMessage) {
       {"dangling", "load", "Room_09"},
       {"unreachable", "room", "room Room_03 cannot be reached from initRoom Room_01"},
       {"art", "art", "sprites/fix/room_open.svg:3 <text> is not drawn"},
+      {"nosave", "save", "no node tagged \"Original\" with stage settings"},
   };
   for (const BrokenCase& c : cases) {
     SCOPED_TRACE(c.fixture);

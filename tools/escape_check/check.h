@@ -67,7 +67,8 @@ struct Options {
   // Explore from these states (after entering the game) instead.
   std::vector<StartState> starts;
   // With goal "progress": the goal is every item got or used and every flag
-  // cleared that these lists hold (indexed as the saved lists).
+  // cleared that these lists hold (indexed as the saved lists), or the clear
+  // dialog shown again (after it the game goes on as it did).
   std::vector<int> goalItems, goalFlags;
   // Saved changes that change nothing in the room view are listed; with
   // strict they are errors.

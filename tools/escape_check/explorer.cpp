@@ -524,6 +524,7 @@ bool Explorer::blocked() const {
 
 bool Explorer::isGoal() const {
   if (goalProgress_) {
+    if (const eng::Node* clear = gm_->clearDialog.Get(); clear && clear->ActiveInHierarchy()) return true;
     for (std::size_t i = 0; i < options_.goalItems.size(); ++i) {
       const auto item = static_cast<game::ItemTypes>(i);
       if ((options_.goalItems[i] == 1 && !dm_->GotItem(item)) || (options_.goalItems[i] == 2 && !dm_->UsedItem(item)))

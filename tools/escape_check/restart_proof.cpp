@@ -195,7 +195,8 @@ RestartProof ProveRestarts(const Options& options, const RestartOptions& restart
     o.chart.clear();
     o.stopAtGoal = true;
     if (saved.cleared) {
-      // The clear is recorded: what is left is the rest of the walkthrough.
+      // The clear is recorded: what is left is the rest of the walkthrough
+      // (or the clear once more, when the stage file is a tap behind).
       o.goal = "progress";
       o.goalItems = last.items;
       o.goalFlags = last.flags;

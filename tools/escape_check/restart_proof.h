@@ -27,7 +27,7 @@ struct RestartCase {
   long frame = 0;        // the frame it was written in
   std::string file;      // the save file it went to
   std::string wrote;     // what it changed in the stage's lists
-  bool cleared = false;  // the clear was already recorded: the rest of the walk is the goal
+  bool cleared = false;  // the clear was recorded: the rest of the walk (or the clear again) is the goal
   bool ok = false;
   std::string knownLoss;  // when not ok: the known loss it matches, if any
   std::string why;        // when not ok

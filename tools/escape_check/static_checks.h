@@ -48,6 +48,7 @@ class StaticChecker {
     std::string where;
   };
   void collect();
+  void checkSaving(Report& report);
   void checkRooms(Report& report);
   void checkSprites(Report& report);
   void checkSounds(Report& report);
