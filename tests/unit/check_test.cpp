@@ -217,13 +217,17 @@ TEST(CheckTest, ExploresFromASavedStateAsTheGameLoadsIt) {
       store.Set("checkfixture", "flag_status", flags);
       store.Set("checkfixture", "is_data_created", true);
     }
-    std::map<std::string, std::string> before;
-    for (auto& e : std::filesystem::directory_iterator(dir)) {
-      std::ifstream in(e.path(), std::ios::binary);
-      std::stringstream ss;
-      ss << in.rdbuf();
-      before[e.path().filename().string()] = ss.str();
-    }
+    auto files = [&dir] {
+      std::map<std::string, std::string> out;
+      for (auto& e : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        out[e.path().filename().string()] = ss.str();
+      }
+      return out;
+    };
+    const auto before = files();
     escape_check::Options o = fixture("good");
     o.dataDir = dir;
     const escape_check::Report r = escape_check::CheckScene(o);
@@ -231,14 +235,7 @@ TEST(CheckTest, ExploresFromASavedStateAsTheGameLoadsIt) {
     EXPECT_EQ(r.deadEndCount, 0u) << findings(r);
     EXPECT_TRUE(r.errors.empty()) << findings(r);
     EXPECT_NE(findings(r).find("reachable in"), std::string::npos);
-    std::map<std::string, std::string> after;
-    for (auto& e : std::filesystem::directory_iterator(dir)) {
-      std::ifstream in(e.path(), std::ios::binary);
-      std::stringstream ss;
-      ss << in.rdbuf();
-      after[e.path().filename().string()] = ss.str();
-    }
-    EXPECT_EQ(before, after) << "the saved state explored from was written";
+    EXPECT_EQ(before, files()) << "the saved state explored from was written";
     std::filesystem::remove_all(dir);
   }
   escape_check::Options missing = fixture("good");

@@ -14,6 +14,23 @@ bool Report::Failed() const {
   return false;
 }
 
+std::string JsonString(const std::string& s) {
+  std::string out = "\"";
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (c < 0x20) out += fmt::format("\\u{:04x}", c);
+        else out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
 namespace {
 
 std::string joinTaps(const std::vector<std::string>& taps, const char* sep) {
@@ -31,38 +48,22 @@ std::string describe(const StateReport& s) {
   return d;
 }
 
-std::string jsonString(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (c < 0x20) out += fmt::format("\\u{:04x}", c);
-        else out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
 
 std::string jsonList(const std::vector<std::string>& items) {
   std::string s = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) s += (i ? ", " : "") + jsonString(items[i]);
+  for (std::size_t i = 0; i < items.size(); ++i) s += (i ? ", " : "") + JsonString(items[i]);
   return s + "]";
 }
 
 std::string jsonFinding(const Finding& f) {
-  return fmt::format("{{\"check\": {}, \"where\": {}, \"message\": {}}}", jsonString(f.check), jsonString(f.where),
-                     jsonString(f.message));
+  return fmt::format("{{\"check\": {}, \"where\": {}, \"message\": {}}}", JsonString(f.check), JsonString(f.where),
+                     JsonString(f.message));
 }
 
 std::string jsonState(const StateReport& s) {
   return fmt::format(
       "{{\"room\": {}, \"held\": {}, \"selected\": {}, \"close_up\": {}, \"note\": {}, \"taps\": {}}}",
-      jsonString(s.room), jsonList(s.held), jsonString(s.selected), jsonString(s.closeUp), jsonString(s.note),
+      JsonString(s.room), jsonList(s.held), JsonString(s.selected), JsonString(s.closeUp), JsonString(s.note),
       jsonList(s.taps));
 }
 
@@ -107,20 +108,20 @@ std::string ChartJson(const ChartReport& c) {
     all.insert(all.end(), s.also.begin(), s.also.end());
     steps += fmt::format("{}{{\"steps\": {}, \"name\": {}, \"before\": {}, \"hint\": {}, \"covered\": {}, "
                          "\"leads_to_goal\": {}}}",
-                         i ? ", " : "", stepList(all), jsonString(s.name), stepList(s.before), s.hint,
+                         i ? ", " : "", stepList(all), JsonString(s.name), stepList(s.before), s.hint,
                          s.covered ? "true" : "false", s.leadsToGoal ? "true" : "false");
   }
   steps += "]";
   std::string pairs = "[";
   for (std::size_t i = 0; i < c.pairs.size(); ++i)
-    pairs += fmt::format("{}[{}, {}]", i ? ", " : "", jsonString(StepName(c.pairs[i].first)),
-                         jsonString(StepName(c.pairs[i].second)));
+    pairs += fmt::format("{}[{}, {}]", i ? ", " : "", JsonString(StepName(c.pairs[i].first)),
+                         JsonString(StepName(c.pairs[i].second)));
   pairs += "]";
   return fmt::format("{{\"file\": {}, \"error\": {}, \"steps\": {}, \"pairs\": {}, \"no_path_to_goal\": {}, "
                      "\"uncovered\": {}, \"widest\": {}, \"widest_at\": {}, \"narrowest\": {}, "
                      "\"narrowest_at\": {}, \"extra_explorations\": {}}}",
-                     jsonString(c.file), jsonString(c.error), steps, pairs, jsonList(c.noPathToGoal),
-                     jsonList(c.uncovered), c.widest, jsonString(c.widestAt), c.narrowest, jsonString(c.narrowestAt),
+                     JsonString(c.file), JsonString(c.error), steps, pairs, jsonList(c.noPathToGoal),
+                     jsonList(c.uncovered), c.widest, JsonString(c.widestAt), c.narrowest, JsonString(c.narrowestAt),
                      c.extraExplorations);
 }
 
@@ -201,11 +202,11 @@ std::string ToJson(const std::vector<Report>& reports) {
   for (std::size_t i = 0; i < reports.size(); ++i) {
     const Report& r = reports[i];
     out += "  {\n";
-    out += fmt::format("    \"scene\": {},\n", jsonString(r.scene));
+    out += fmt::format("    \"scene\": {},\n", JsonString(r.scene));
     out += fmt::format("    \"ok\": {},\n", r.Failed() ? "false" : "true");
     out += fmt::format("    \"errors\": {},\n", jsonArray(r.errors, jsonFinding, "    "));
     out += fmt::format("    \"explored\": {},\n", r.explored ? "true" : "false");
-    out += fmt::format("    \"goal\": {},\n", jsonString(r.goal));
+    out += fmt::format("    \"goal\": {},\n", JsonString(r.goal));
     out += fmt::format("    \"clear_reachable\": {},\n", r.clearReachable ? "true" : "false");
     out += fmt::format("    \"shortest_clear\": {},\n", jsonList(r.shortestClear));
     out += fmt::format("    \"states\": {},\n", r.states);
@@ -222,7 +223,7 @@ std::string ToJson(const std::vector<Report>& reports) {
     out += fmt::format("    \"full_slot_items\": {},\n", jsonList(r.fullSlotItems));
     if (r.chart.drawn || !r.chart.error.empty()) out += fmt::format("    \"chart\": {},\n", ChartJson(r.chart));
     out += fmt::format("    \"bound_hit\": {},\n", r.boundHit ? "true" : "false");
-    out += fmt::format("    \"bound\": {},\n", jsonString(r.boundWhy));
+    out += fmt::format("    \"bound\": {},\n", JsonString(r.boundWhy));
     out += fmt::format("    \"seconds\": {:.3f},\n", r.seconds);
     out += fmt::format("    \"skipped\": {},\n", r.skipped);
     out += fmt::format("    \"monkey\": {{\"ran\": {}, \"seed\": {}, \"minutes\": {}, \"taps\": {}, \"restarts\": {}, "

@@ -97,5 +97,7 @@ struct Report {
 
 std::string ToText(const Report& r);
 std::string ToJson(const std::vector<Report>& reports);
+// s as a JSON string literal.
+std::string JsonString(const std::string& s);
 
 }  // namespace escape_check

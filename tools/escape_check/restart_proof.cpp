@@ -13,6 +13,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/original_manager.h"
 #include "game/core/save_store_manager.h"
+#include "tools/escape_check/report.h"
 #include "tools/escape_check/scene_walk.h"
 
 namespace escape_check {
@@ -247,18 +248,7 @@ std::string ToText(const RestartProof& p) {
 }
 
 std::string ToJson(const RestartProof& p) {
-  auto q = [](const std::string& s) {
-    std::string out = "\"";
-    for (char ch : s) {
-      if (ch == '"' || ch == '\\') out += '\\';
-      if (ch == '\n') {
-        out += "\\n";
-        continue;
-      }
-      out += ch;
-    }
-    return out + "\"";
-  };
+  auto q = [](const std::string& s) { return JsonString(s); };
   std::string cases;
   for (std::size_t i = 0; i < p.cases.size(); ++i) {
     const RestartCase& c = p.cases[i];
