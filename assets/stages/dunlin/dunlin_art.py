@@ -4,7 +4,7 @@ night, and every object of the stage, each drawn once centred on its own
 in a room view and, larger, in its close-up."""
 import math
 
-from stagekit import palette
+from stagekit import outline, palette
 from stagekit.outline import COLOUR as OUTLINE
 from stagekit.palette import highlight, shade
 from stagekit.shapes import glint
@@ -18,6 +18,14 @@ FOAM, AMBER, CORAL, HEATHER, TIDE, MARSH, DRIFT, PEAT = COLOURS.values()
 def begin():
     """Makes the stage's palette the current one (once per generator run)."""
     palette.use(highlight="foam", **COLOURS)
+
+
+def put(draw, x, y, scale=1.0, *args, **kwargs):
+    """draw(*args) inside another drawing: at (x, y) of that drawing's own
+    units (y down), scaled, keeping the outline's weight."""
+    with outline.outline(outline.width() / scale):
+        body = draw(*args, **kwargs)
+    return '<g transform="translate(%s,%s) scale(%s)">%s</g>' % (num(x), num(y), num(scale), body)
 
 
 def P(*pts):
@@ -272,11 +280,12 @@ def locker(open_=False, lantern=True, s=1.0):
     w, h = 200 * s, 120 * s
     g = ""
     if open_:
-        g += rect(-w / 2, -h / 2 - 80 * s, w, 80 * s, DRIFT, 6 * s) + shade(-w / 2, -h / 2 - 80 * s, w, 80 * s, 6 * s)
+        g += rect(-w / 2, -h / 2 - 80 * s, w, 80 * s, TIDE, 6 * s) + shade(-w / 2, -h / 2 - 80 * s, w, 80 * s, 6 * s)
         g += rect(-w / 2 + 10 * s, -h / 2 - 10 * s, w - 20 * s, 20 * s, OUTLINE, 3 * s, 0, 0.6)  # the dark inside
         if lantern:
             g += circle(20 * s, -h / 2 - 6 * s, 26 * s, AMBER, 0, 0.5)
-    g += rect(-w / 2, -h / 2, w, h, DRIFT, 8 * s) + highlight(-w / 2 + 8 * s, -h / 2 + 8 * s, w - 16 * s, 8 * s, 4 * s)
+    g += rect(-w / 2, -h / 2, w, h, TIDE, 8 * s) + highlight(-w / 2 + 8 * s, -h / 2 + 8 * s, w - 16 * s, 8 * s, 4 * s)
+    g += line(-w / 2, 0, w / 2, 0, 3 * s, OUTLINE, 0.4)
     for cx in (-w / 2, w / 2 - 22 * s):
         g += rect(cx, -h / 2, 22 * s, 22 * s, AMBER, 3 * s) + rect(cx, h / 2 - 22 * s, 22 * s, 22 * s, AMBER, 3 * s)
     if not open_:
@@ -547,26 +556,25 @@ def driftwood(s=1.0):
 
 
 def fire_pit(state="cold", key=True):
-    """The stone ring of the fire pit with its iron tripod. state: cold (ash,
-    the sooty key among it), wood (driftwood laid), lit (burning)."""
-    g = ellipse(0, 20, 120, 40, OUTLINE, 0, 0.55)
+    """The fire pit: a ring of beach stones round a hollow. state: cold (a
+    heap of grey ash, the sooty key lying in it), wood (driftwood laid
+    crosswise), lit (burning)."""
+    g = ellipse(0, 24, 130, 46, OUTLINE, 0, 0.6)  # the hollow
     if state == "cold":
-        g += ellipse(0, 16, 90, 24, DRIFT, 0, 0.7)
+        g += ellipse(0, 18, 96, 28, DRIFT) + ellipse(-20, 10, 40, 12, FOAM, 0, 0.4) + ellipse(30, 22, 30, 8, OUTLINE, 0, 0.25)
         if key:
-            g += rect(-20, 4, 50, 10, PEAT, 4) + circle(-28, 9, 11, PEAT) + glint(-10, 0, 12)
+            g += rect(-16, 8, 56, 11, PEAT, 4) + circle(-26, 13, 12, PEAT) + circle(-26, 13, 5, DRIFT, 0) + glint(24, 0, 16)
     if state in ("wood", "lit"):
-        g += rect(-70, 0, 140, 16, DRIFT, 7) + ('<g transform="rotate(-14)">' + rect(-60, -10, 120, 14, DRIFT, 7) + "</g>")
+        for a in (-16, 16, 0):
+            g += '<g transform="translate(0,14) rotate(%d)">' % a + rect(-84, -9, 168, 18, DRIFT, 9) + "</g>"
     if state == "lit":
-        g += path("M-60 10 Q-50 -60 -20 -90 Q-10 -40 0 -110 Q20 -50 30 -80 Q60 -40 60 10 Z", CORAL, 3)
-        g += path("M-30 10 Q-20 -40 0 -60 Q16 -30 30 10 Z", AMBER, 0)
-        g += circle(0, -30, 110, AMBER, 0, 0.18)
-    for i in range(9):  # the ring of stones
-        a = math.pi * (i / 8)
-        g += ellipse(-120 * math.cos(a), 24 + 16 * math.sin(a) * 0, 22, 14, DRIFT if i % 2 else FOAM, 3)
-    for i in range(7):
-        g += ellipse(-108 + i * 36, 50, 20, 13, FOAM if i % 2 else DRIFT, 3)
-    g += line(-80, 40, 0, -150, 7) + line(80, 40, 0, -150, 7) + line(0, -150, 0, 40, 7)  # tripod
-    g += line(0, -150, 0, -70, 3) + path("M-14 -70 h28", "none", 4)
+        g += circle(0, -20, 130, AMBER, 0, 0.2)
+        g += path("M-70 16 Q-66 -50 -34 -90 Q-20 -40 -2 -120 Q22 -56 36 -88 Q70 -44 70 16 Z", CORAL, 3)
+        g += path("M-36 16 Q-24 -40 0 -66 Q20 -34 36 16 Z", AMBER, 0)
+    for i in range(12):  # the ring of stones
+        a = math.pi * 2 * i / 12
+        x, y = 124 * math.cos(a), 24 + 40 * math.sin(a)
+        g += ellipse(x, y, 24, 15, FOAM if i % 3 == 0 else DRIFT, 3)
     return g
 
 
@@ -614,7 +622,8 @@ def puff(s=1.0):
 
 
 def icon_puff():
-    return puff(0.6)
+    return (circle(0, 0, 26, DRIFT) + circle(-18, 8, 17, DRIFT) + circle(17, 9, 18, DRIFT)
+            + circle(0, 10, 20, DRIFT, 0) + highlight(-12, -16, 14, 6, 3))
 
 
 def icon_fish():

@@ -41,15 +41,15 @@ GOOSE = {  # Room_02_04
     "BalloonGoose": (160, 250),
 }
 SHED = {  # Room_03, the boat shed and the old dog
-    "Talk_Dog": (90, -215, 230, 120),
+    "Talk_Dog": (90, -150, 230, 120),
     "Zoom_ShedDoor": (90, -20, 130, 230),
     "Zoom_Boat": (-215, -150, 230, 130),
-    "dog_head": (30, -175),
+    "dog_head": (22, -141),
     "fish": [(-290, 95), (-235, 90), (-180, 88), (-125, 90), (-70, 95)],
 }
 SHED_DOOR = {"Get_Gull": (-150, -190, 180, 140), "Zoom_Inside": (60, 40, 230, 380)}  # Room_03_01
 SHED_INSIDE = {  # Room_03_01_01
-    "Zoom_Bench": (0, -60, 300, 200),
+    "Zoom_Bench": (30, 120, 220, 150),
     "Get_Eider": (-230, 150, 150, 120),
     "Zoom_ToolChest": (-220, -200, 200, 130),
     "Zoom_EggLocker": (230, 60, 150, 190),
@@ -68,7 +68,11 @@ FIRE = {  # Room_04, the fire pit under the sea wall
 }
 FIRE_CLOSE = {"Get_Stick": (120, 40, 220, 160)}  # Room_04_02
 SMOKEHOUSE = {"Zoom_Stove": (-20, -100, 260, 300)}  # Room_04_01
-STOVE = {"Use_Stove": (-60, -170, 200, 150), "pipe_top": (60, 180)}  # Room_04_01_02
+STOVE = {  # Room_04_01_02: the stove's placement (x, y, scale), its firebox, its pipe's top
+    "stove": (-150, -250, 0.75),
+    "Use_Stove": (-169, -242, 170, 130),
+    "pipe_top": (-105, 65),
+}
 
 # ---- the far bank (twilight) ----
 WHARF = {  # Room_05, the mill wharf where the goose lands
@@ -86,7 +90,7 @@ CREEK = {  # Room_06
 }
 FROG = {"Use_Frog": (-20, -40, 260, 220), "Zoom_Pad": (-20, -120, 300, 130)}  # Room_06_02
 LILY_PAD = {"Get_Key": (0, -40, 200, 160)}  # Room_06_02_01
-BANK = {"Cross_Bridge": (0, -110, 320, 200)}  # Room_06_03
+BANK = {"Cross_Bridge": (60, -150, 280, 180)}  # Room_06_03, the bridge's near end
 POND = {  # Room_07, the millpond
     "Zoom_Raft": (-150, -220, 240, 120),
     "Zoom_Lodge": (180, -90, 170, 160),
@@ -107,7 +111,7 @@ SIGNAL = {"Use_Oil": (0, 80, 200, 200), "Pull_Lever": (150, -90, 140, 200)}  # R
 MILL = {  # Room_08, the tide mill
     "Use_Wheel": (-150, 20, 220, 300),
     "Get_Bar": (150, -70, 220, 100),
-    "Zoom_MillDoor": (150, -80, 150, 260),
+    "Zoom_MillDoor": (150, -80, 140, 190),
 }
 GEARS = {"Zoom_Locker": (220, -150, 170, 200), "Zoom_LockerOpen": (220, -150, 170, 200), "bells": (-60, 140)}  # Room_08_01
 BELL_LOCKER = {  # Room_08_01_01, the order lock

@@ -176,7 +176,7 @@ dog = L.SHED["dog_head"]
 souls = node("Bubbles", dog[0], dog[1] + 20, None, None, None, [
     picture("Bubble_%d" % (i + 1), "thought_water", 0, 100, 200, 200, active=False,
             components=[{"type": "Dunlin_Soul_Manager", "defaultPosX": x}])
-    for i, x in enumerate((-70, 10, 90))], scale=0.35)
+    for i, x in enumerate((-60, 20, 100))], scale=0.45)
 for b in souls["children"]:
     b["components"][0]["color"] = "#FFFFFF00"  # each bubble fades in from nothing
 rooms.append(room("Room_03", "room_03", behaviour(
@@ -334,7 +334,7 @@ rooms.append(closeup("Room_06_03", "room_06_03", behaviour(
      node("Cross_Bridge", *R(L.BANK["Cross_Bridge"]), [
          {"type": "Image", "color": "#FFFFFF00"}, {"type": "Button", "onClick": Flow(["EventButton.OnClicked"])},
          {"type": "EventButton", "clickSound": "step"}],
-         [picture("Logs", "bridge_logs", 0, 0, 340, 200)], active=False)]))
+         [picture("Logs", "bridge_logs", -bx, -by, 720, 720)], active=False)]))
 
 rooms.append(room("Room_07", "room_07", flag_room(FLAG["wheel"], "room_07", "room_07_full"),
     [flag_layer("LodgeOpen", FLAG["lodge"], "room_07_lodge_open"),

@@ -87,7 +87,7 @@ def jetty_view(locker_open=False, ferry_far=True):
         x = 370 + (300 - 370) * t
         y = 372 + (720 - 372) * t
         g += rect(x - 8, y - 60 - 50 * t, 16 + 8 * t, 60 + 50 * t, PEAT, 3)
-    g += place(A.bell_post, 50, 100, 0.32, 420)
+    g += place(A.bell_post, 50, 100, 0.42, 420)
     g += place(A.locker, L.JETTY["Zoom_Locker"][0], L.JETTY["Zoom_Locker"][1] + 10, 1.0, locker_open, False)
     g += place(lifebuoy, 300, -40, 0.9)
     g += place(rope_coil, -20, -300, 0.9)
@@ -160,7 +160,7 @@ def locker_closeup(state="shut"):
     """The locker's painted lid, filling the view. state: shut, open, empty."""
     g = rect(0, 0, 720, 720, TIDE, 0, 0) + A.water(0, 720, streaks=8)
     if state == "shut":
-        g += rect(40, 120, 640, 520, DRIFT, 20) + highlight(60, 140, 600, 14, 7)
+        g += rect(40, 120, 640, 520, TIDE, 20) + highlight(60, 140, 600, 14, 7)
         for i in range(1, 5):
             g += line(40, 120 + i * 104, 680, 120 + i * 104, 3, OUTLINE, 0.3)
         for cx in (40, 610):
@@ -170,8 +170,8 @@ def locker_closeup(state="shut"):
             g += place(dial_socket, x, y, 1.0)
         g += at(L.LOCKER["Locker_Latch"], latch, 1.0)
     else:
-        g += rect(40, 20, 640, 240, DRIFT, 20) + shade(40, 20, 640, 240, 20)  # lid thrown back
-        g += rect(40, 250, 640, 400, DRIFT, 20) + rect(80, 280, 560, 250, OUTLINE, 12, 0, 0.7)
+        g += rect(40, 20, 640, 240, TIDE, 20) + shade(40, 20, 640, 240, 20)  # lid thrown back
+        g += rect(40, 250, 640, 400, TIDE, 20) + rect(80, 280, 560, 250, OUTLINE, 12, 0, 0.7)
         g += place(rope_coil, -200, -40, 1.0) + place(float_ball, 230, -30, 1.0)
         if state == "open":
             g += at(L.LOCKER["Get_Lantern"], A.glow_lantern, 1.3, True) + glint(450, 230, 18)
@@ -237,7 +237,7 @@ def fare_board():
     """The ferry's painted board: a goose carrying a traveller, and the fare,
     two tokens (pictures, no words)."""
     g = rect(-5, 40, 10, 70, PEAT, 3) + rect(-60, -40, 120, 90, FOAM, 8)
-    g += place(A.goose, -20, 10, 0.22, "fly") + place(A.token, 24, -22, 0.3, "fish") + place(A.token, 40, 2, 0.3, "goose")
+    g += A.put(A.goose, -20, 10, 0.22, "fly") + A.put(A.token, 24, -22, 0.3, "fish") + A.put(A.token, 40, 2, 0.3, "goose")
     return g
 
 
@@ -326,7 +326,7 @@ def lighthouse_small(x, y):
 def picture_frame():
     """The keeper's painting of her goose."""
     g = rect(-60, -44, 120, 88, AMBER, 6) + rect(-50, -34, 100, 68, FOAM, 3, 0)
-    return g + place(A.goose, 0, -4, 0.28, "stand")
+    return g + A.put(A.goose, 0, -4, 0.28, "stand")
 
 
 def kettle():
@@ -444,7 +444,7 @@ def straw_flying(k):
 def eggs_in_box():
     g = ""
     for x, pat in zip((-80, 0, 80), ("stripes", "dots", "zigzag")):
-        g += place(A.egg, x, 10, 0.7, pat)
+        g += A.put(A.egg, x, 10, 0.7, pat)
     return g
 
 
@@ -478,7 +478,7 @@ def straw_heap():
 def eggs():
     g = ""
     for x, pat in zip((-180, 0, 180), ("stripes", "dots", "zigzag")):
-        g += place(A.egg, x, 0, 1.9, pat)
+        g += A.put(A.egg, x, 0, 1.9, pat)
     return g
 
 
@@ -662,12 +662,26 @@ def bank_view():
 
 def room_06_03():
     save_view("room_06_03", bank_view())
-    overlay("bridge_logs", 340, 200, A.log_bridge, 1.0)
+    layer("bridge_logs", bridge_on_bank())
     layer("room_06_03_lit", moved(lamp_glow(), 470, 470 - 245 * 1.6) + moved(A.ferry(0.7), 560, 480))
     # over the logs, the lighthouse's door coming near
-    save_view("cross_1", bank_view() + at(L.BANK["Cross_Bridge"], A.log_bridge, 1.0) + place(walker_feet, 0, -230, 1.0))
-    save_view("cross_2", bank_view() + at(L.BANK["Cross_Bridge"], A.log_bridge, 1.0) + place(walker_feet, 0, -120, 0.8))
-    save_view("cross_3", bank_view() + at(L.BANK["Cross_Bridge"], A.log_bridge, 1.0) + place(walker_feet, 0, -30, 0.6))
+    bridge = bridge_on_bank()
+    save_view("cross_1", bank_view() + bridge + place(walker_feet, 0, -250, 1.0))
+    save_view("cross_2", bank_view() + bridge + place(walker_feet, 10, -150, 0.75))
+    save_view("cross_3", bank_view() + bridge + place(walker_feet, 30, -60, 0.5))
+
+
+def bridge_on_bank():
+    """The beaver's log bridge from the near bank out to the lighthouse rock."""
+    g = ""
+    for i in range(9):
+        t0, t1 = i / 9, (i + 0.8) / 9
+        y0, y1 = 700 - t0 * 230, 700 - t1 * 230
+        w0, w1 = 170 - t0 * 110, 170 - t1 * 110
+        x0, x1 = 360 + t0 * 90, 360 + t1 * 90
+        g += polygon(P(x0 - w0, y0, x0 + w0, y0, x1 + w1, y1, x1 - w1, y1), DRIFT, 3)
+    g += line(190, 700, 390, 470, 5, PEAT) + line(530, 700, 510, 470, 5, PEAT)
+    return g
 
 
 def walker_feet():
@@ -706,13 +720,15 @@ def lodge_door_only():
 
 
 def pond_edge_view(full=False):
-    g = twilight_land(240)
-    g += ellipse(360, 520, 520, 260, TIDE if full else PEAT)
+    g = twilight_land(240) + rect(0, 240, 720, 480, MARSH, 0, 0) + A.grass(0, 250, 720)
+    g += path("M0 330 Q360 280 720 330 L720 720 L0 720 Z", TIDE if full else PEAT)  # the pond from its edge
     if not full:
-        g += ellipse(360, 560, 300, 80, TIDE, 0, 0.7)
-    g += place(A.tool_hut, 0, 140, 0.9) + ellipse(360, 240, 140, 40, MARSH)
+        g += path("M120 560 Q360 520 600 560 Q360 600 120 560 Z", TIDE, 0, 0.7)
+    else:
+        g += line(100, 420, 220, 420, 4, FOAM, 0.3) + line(480, 470, 600, 470, 4, FOAM, 0.3)
+    g += ellipse(360, 330, 120, 30, MARSH) + place(A.tool_hut, 0, 60, 0.7)
     g += at(L.POND_EDGE["Zoom_OnRaft"], A.raft, 1.2, not full)
-    g += rect(0, 600, 720, 120, DRIFT, 0, 0) + A.planks(0, 600, 720, 720, 3, DRIFT) + rect(60, 560, 30, 80, PEAT, 4)
+    g += rect(0, 620, 720, 100, DRIFT, 0, 0) + A.planks(0, 620, 720, 720, 3, DRIFT) + rect(60, 580, 30, 80, PEAT, 4)
     return g
 
 
@@ -913,7 +929,7 @@ def mill_view(turning=False, frame=0):
     g = twilight_land(300)
     g += rect(0, 300, 720, 420, MARSH, 0, 0) + A.grass(0, 310, 720)
     g += rect(0, 520, 260, 200, TIDE, 0, 0) + line(30, 560, 110, 560, 4, FOAM, 0.3)  # the mill race
-    g += place(A.mill, -110, 40, 1.0)
+    g += place(A.mill, 0, -30, 1.0)  # its door where the door zoom lies
     g += at(L.MILL["Use_Wheel"], A.waterwheel, 0.95, turning and frame % 2 == 1, not turning)
     g += A.reeds(690, 560, 5, 120, 50, 1) + A.lavender(420, 690, 4)
     return g
@@ -1205,9 +1221,9 @@ def tool_chest(open_=False, token=True):
     if open_:
         g += rect(-150, -150, 300, 110, TIDE, 10) + shade(-150, -150, 300, 110, 10)
         g += rect(-130, -30, 260, 60, OUTLINE, 6, 0, 0.7)
-        g += place(wrench, -70, 0, 0.8)
+        g += A.put(wrench, -70, 0, 0.8)
         if token:
-            g += place(A.token, 40, -4, 0.9, "fish") + glint(90, -30, 14)
+            g += A.put(A.token, 40, -4, 0.9, "fish") + glint(90, -30, 14)
     else:
         g += rect(-20, -60, 40, 30, AMBER, 4) + path("M-60 -40 Q0 -90 60 -40", "none", 8)
     g += rect(-130, 20, 260, 14, PEAT, 3, 0, 0.6)
@@ -1224,11 +1240,11 @@ def egg_cabinet(open_=False, dunlin=True):
     if open_:
         g += rect(-120, -170, 240, 340, OUTLINE, 8, 0, 0.75) + polygon(P(140, -190, 230, -160, 230, 160, 140, 190), CORAL)
         if dunlin:
-            g += place(A.decoy, 0, 20, 1.5, "dunlin") + glint(60, -40, 16)
+            g += A.put(A.decoy, 0, 20, 1.5, "dunlin") + glint(60, -40, 16)
     else:
-        for y in (-90, 0, 90):
-            g += ellipse(0, y, 40, 46, FOAM, None, 0.4)
-        g += circle(0, 160, 14, AMBER)
+        for x in (-88, 0, 88):
+            g += ellipse(x, 0, 40, 46, PEAT, None, 0.5)
+        g += circle(0, 100, 14, AMBER)
     return g
 
 
@@ -1382,7 +1398,7 @@ def fire_view(state="cold", key=True, wood=True, extra=""):
         g += place(A.crab, x, y, 0.9)
     g += place(net_poles, -250, 40, 1.0)
     g += at(L.FIRE["Pit"], A.fire_pit, 0.75, state, key)
-    g += place(bench_log, -100, -160, 1.0)
+    g += place(bench_log, -150, -70, 0.9)
     g += at(L.FIRE["Zoom_Smokehouse"], A.smokehouse, 1.0, False)
     return g + extra
 
@@ -1440,7 +1456,7 @@ def room_04_02():
 
 def smokehouse_closeup(smoking=False):
     g = A.sky("sunset", 320) + A.cloud(560, 60, 220) + rect(0, 320, 720, 400, DRIFT, 0, 0) + A.stones(0, 340, 720, 8)
-    g += place(A.smokehouse, 60, 40, 1.9, smoking)
+    g += place(A.smokehouse, 140, -110, 1.5, smoking)
     return g
 
 
@@ -1451,13 +1467,15 @@ def room_04_01():
 
 def stove_view(lit=False, stick=0):
     g = A.planks(0, 0, 720, 620, 8, PEAT, True) + rect(0, 620, 720, 100, DRIFT, 0, 0)
-    g += rect(360, 0, 140, 100, HEATHER, 0, 0, 0.9) + A.cloud(440, 60, 120, FOAM, 0.4)  # the roof hole, the evening
-    for i in range(5):  # racks of curing, hung on the wall
-        g += line(60 + i * 20, 80, 60 + i * 20, 240, 3, OUTLINE, 0.4)
-    g += rect(40, 70, 140, 12, PEAT, 3)
-    g += place(A.stove, L.STOVE["Use_Stove"][0] + 60, L.STOVE["Use_Stove"][1] + 60, 1.0, lit)
+    g += rect(0, 0, 720, 40, PEAT, 0, 0) + shade(0, 30, 720, 14)  # the roof beam the smoke gathers under
+    for y in (150, 300):  # the empty smoking racks along the back wall
+        g += rect(360, y, 320, 12, DRIFT, 3)
+        for i in range(8):
+            g += line(380 + i * 38, y + 12, 380 + i * 38, y + 40, 3, OUTLINE, 0.6) + path(d("M%s %s h%s", 374 + i * 38, y + 40, 12), "none", 3)
+    x, y, s = L.STOVE["stove"]
+    g += place(A.stove, x, y, s, lit)
     if stick:
-        g += place(A.burning_stick, L.STOVE["Use_Stove"][0] - 40 + stick * 40, L.STOVE["Use_Stove"][1] + 30, 0.7)
+        g += place(A.burning_stick, L.STOVE["Use_Stove"][0] - 70 + stick * 40, L.STOVE["Use_Stove"][1] + 20, 0.55)
     return g
 
 
