@@ -10,8 +10,9 @@ OPENING_SECONDS = 4.8
 
 
 def opening(w):
-    w.comment("Loading, then the stage-select grid; Dunlin is the second card.")
-    w.start_from_grid(CARD, "Dunlin", "Room_01_01")
+    w.comment("Loading, then the stage-select grid; Dunlin is the second card (known by")
+    w.comment("its picture: the walk is played in English and Japanese).")
+    w.start_from_grid(CARD, "Dunlin", "Room_01_01", any_language=True)
     w.comment("The opening plays at once, its goal captioned: the last ferry leaves.")
     w.expect_visible("Caption")
     w.hint(101)
