@@ -93,8 +93,8 @@ rooms.append(room("Room_01", "room_01", flag_room(FLAG["locker"], "room_01", "ro
      go("Zoom_Locker", L.JETTY["Zoom_Locker"], "Room_01_02")],
     left="Room_04", right="Room_02"))
 
-caption = node("Caption", 0, 285, 720, 150, [{"type": "Image", "sprite": sprite("caption_band"), "raycastTarget": False}],
-               [node("Text", 0, 0, 660, 130, [{"type": "Text", "text": "", "fontSize": 30, "color": "#FBF1DF"},
+caption = node("Caption", 0, 275, 720, 170, [{"type": "Image", "sprite": sprite("caption_band"), "raycastTarget": False}],
+               [node("Text", 0, 0, 660, 156, [{"type": "Text", "text": "", "fontSize": 30, "color": "#FBF1DF"},
                                               {"type": "LocalizedText", "textId": 201}])], active=False)
 rooms.append(closeup("Room_01_01", "room_01_01", behaviour(
     "Dunlin_01_01_Manager",

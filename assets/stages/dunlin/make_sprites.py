@@ -57,7 +57,7 @@ def blank(name, w=8, h=8):
 
 def caption_band():
     """The dark band behind the opening's caption."""
-    save_picture("caption_band", document(720, rect(0, 0, 720, 150, OUTLINE, 0, 0, 0.72), 150))
+    save_picture("caption_band", document(720, rect(0, 0, 720, 170, OUTLINE, 0, 0, 0.72), 170))
 
 
 # ================================================================ Room_01 the jetty

@@ -60,6 +60,13 @@ std::vector<int> DunlinOriginalManager::showHintMessage() {
   return kAllDone;
 }
 
+std::vector<std::vector<int>> DunlinOriginalManager::HintResults() const {
+  std::vector<std::vector<int>> results;
+  for (const Step& step : Steps()) results.push_back(step.result);
+  results.push_back(kAllDone);
+  return results;
+}
+
 std::vector<ItemTypes> DunlinOriginalManager::ItemsGivenByCode() const {
   using namespace dunlin;
   // The filled bottle, the lit match, the shelf's token, the chest's float
@@ -75,8 +82,7 @@ std::vector<ItemTypes> DunlinOriginalManager::ItemsUsedByCode() const {
 
 std::vector<int> DunlinOriginalManager::TextIdsShownByCode() const {
   std::vector<int> ids;
-  for (const Step& step : Steps()) ids.insert(ids.end(), step.result.begin(), step.result.end());
-  ids.insert(ids.end(), kAllDone.begin(), kAllDone.end());
+  for (const auto& result : HintResults()) ids.insert(ids.end(), result.begin(), result.end());
   return ids;
 }
 
