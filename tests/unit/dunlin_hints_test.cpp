@@ -14,10 +14,7 @@ using namespace stage_test;
 
 namespace {
 
-struct Event {
-  enum Kind { Got, Used, Clear } kind;
-  int number;
-};
+using Event = PlayEvent;
 
 // The design note's walk through, as the save file sees it.
 const std::vector<Event> kPlay = {
@@ -65,15 +62,8 @@ class DunlinHints : public ::testing::TestWithParam<HintCase> {};
 TEST_P(DunlinHints, FollowTheNaturalOrder) {
   const HintCase& c = GetParam();
   StageSession s("scenes/dunlin.yaml", {}, false);
-  game::DataManager& data = s.data();
-  for (int i = 0; i <= c.doneThrough; ++i) {
-    const Event& e = kPlay[i];
-    if (e.kind == Event::Clear)
-      data.SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
-    else
-      data.SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
-  }
-  for (int n : c.alsoGot) data.SaveItemStatus(Item(n), ItemStatus::Belonging);
+  s.replay(kPlay, c.doneThrough);
+  for (int n : c.alsoGot) s.apply({Event::Got, n});
   game::OriginalManager* original = game::OriginalManager::Find();
   ASSERT_NE(original, nullptr);
   EXPECT_EQ(original->showHintMessage(), c.expected);
@@ -95,10 +85,7 @@ TEST(DunlinHintsPlay, NeverGoesBackAndAlwaysReads) {
       EXPECT_EQ(std::find(seen.begin(), seen.end(), ids), seen.end()) << "hint " << ids[0] << " came back";
       seen.push_back(ids);
     }
-    if (e.kind == Event::Clear)
-      s.data().SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
-    else
-      s.data().SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
+    s.apply(e);
   }
   seen.push_back(original->showHintMessage());
   EXPECT_EQ(seen.back(), (std::vector<int>{147, 148}));

@@ -34,6 +34,12 @@ using game::ItemStatus;
 using game::ItemTypes;
 using game::LogicStatus;
 
+// One thing a player does, as the save file sees it.
+struct PlayEvent {
+  enum Kind { Got, Used, Clear } kind;
+  int number;  // item or flag number
+};
+
 struct StageSession {
   // scene: "scenes/dunlin.yaml". Before the game view opens, `beforeStart`
   // flags are cleared (a seen opening, for instance); enter false stays on
@@ -64,6 +70,17 @@ struct StageSession {
   void clear(std::initializer_list<int> numbers) {
     for (int n : numbers) data().SaveFlagStatus(Flag(n), LogicStatus::Clear);
   }
+  // The save state after events 0..through (none for through -1).
+  void replay(const std::vector<PlayEvent>& events, int through) {
+    for (int i = 0; i <= through && i < static_cast<int>(events.size()); ++i) apply(events[i]);
+  }
+  void apply(const PlayEvent& e) {
+    if (e.kind == PlayEvent::Clear)
+      data().SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
+    else
+      data().SaveItemStatus(Item(e.number), e.kind == PlayEvent::Got ? ItemStatus::Belonging : ItemStatus::Used);
+  }
+
   bool isClear(int flag) { return data().IsClearFlag(Flag(flag)); }
   ItemStatus status(int item) { return data().GetItemStatus(Item(item)); }
   int slotOf(int item) {

@@ -198,6 +198,19 @@ class Walk:
         self.line("expect game")
         self.moved_to(first_room)
 
+    def home_and_continue(self, first_room, from_clear=False):
+        """Home (the top bar's, or the clear dialog's), the interstitial
+        closed, Continue: back in the first room, nothing selected."""
+        self.line("tap " + (CLEAR_DIALOG_HOME if from_clear else TOP_BAR_HOME))
+        self.wait(0.2)
+        self.line("expect title")
+        self.line("tap " + INTERSTITIAL_CLOSE)
+        self.wait(0.2)
+        self.line("tap " + TITLE_CONTINUE)
+        self.line("expect game")
+        self.selected = None
+        self.moved_to(first_room)
+
     def restarted(self):
         """The next walk of a restart set: same slots, nothing selected, no room yet."""
         w = Walk(self.shots)

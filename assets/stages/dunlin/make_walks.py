@@ -3,7 +3,7 @@ dunlin.walk, the restart pair dunlin-resume.1/.2.walk and the half-laid
 decoy shelf dunlin-progress.1/.2.walk. Regenerate with `make stages`; with
 `--shots --out DIR` every room state gets a `shot`."""
 from stagekit.nodes import ROOMS
-from stagekit.walk import CLEAR_DIALOG, CLEAR_DIALOG_HOME, DIALOG, INTERSTITIAL_CLOSE, TITLE_CONTINUE, TOP_BAR_HOME, Walk
+from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk
 
 CARD = "/StageSelect/Stage02"
 OPENING_SECONDS = 4.8
@@ -332,14 +332,7 @@ def after_clear(w):
     """Home from the clear, Continue: the game now begins on the far bank."""
     w.comment("Home from the clear dialog, then Continue: the jetty's end hands on")
     w.comment("to the far bank at once, as after every crossing.")
-    w.line("tap " + CLEAR_DIALOG_HOME)
-    w.wait(0.2)
-    w.line("tap " + INTERSTITIAL_CLOSE)
-    w.wait(0.2)
-    w.line("expect title")
-    w.line("tap " + TITLE_CONTINUE)
-    w.line("expect game")
-    w.moved_to("Room_05")
+    w.home_and_continue("Room_05", from_clear=True)
     w.hint(147, 148)
     if w.shots:
         w.right("Room_06"); w.shot("room_06_lit")
@@ -442,13 +435,7 @@ def resume():
     w2.moved_to("Room_05")
     w2.hint(130, 131)
     w2.comment("Home and Continue: the jetty's end hands on to the far bank at once.")
-    w2.line("tap " + TOP_BAR_HOME)
-    w2.wait(0.1)
-    w2.line("expect title")
-    w2.line("tap " + INTERSTITIAL_CLOSE)
-    w2.line("tap " + TITLE_CONTINUE)
-    w2.line("expect game")
-    w2.moved_to("Room_05")
+    w2.home_and_continue("Room_05")
     w2.hint(130, 131)
     return w, w2
 
@@ -477,13 +464,7 @@ def progress():
     lay_decoys(w, [])
     still_half(w)
     w.comment("Home, the interstitial, Continue: still there.")
-    w.line("tap " + TOP_BAR_HOME)
-    w.wait(0.1)
-    w.line("expect title")
-    w.line("tap " + INTERSTITIAL_CLOSE)
-    w.line("tap " + TITLE_CONTINUE)
-    w.line("expect game")
-    w.moved_to("Room_01_01"); w.selected = None
+    w.home_and_continue("Room_01_01")
     to_shed_inside(w)
     lay_decoys(w, [])
     still_half(w)
