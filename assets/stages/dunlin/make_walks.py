@@ -120,9 +120,7 @@ def landing_shed(w):
     w.comment("Step 13: the locker on the jetty: 4 puffs, 5 fish, 2 crabs.")
     w.right("Room_01")
     w.zoom("Zoom_Locker", "Room_01_02"); w.shot("room_01_02")
-    for dial, taps in (("Pips_1", 3), ("Pips_2", 4), ("Pips_3", 1)):
-        for _ in range(taps):
-            w.tap("LockerInput/" + dial)
+    set_dials(w, "LockerInput", LOCKER_TAPS)
     w.tap("LockerInput/Locker_Latch")
     w.expect_flag("LogicFlag002"); w.shot("room_01_02_open")
     w.tap("Get_Lantern"); w.got("Item005"); w.shot("room_01_02_empty")
@@ -159,9 +157,7 @@ def landing_shed(w):
     w.back("Room_02_04"); w.back("Room_02"); w.right("Room_03")
     w.zoom("Zoom_ShedDoor", "Room_03_01"); w.zoom("Zoom_Inside", "Room_03_01_01")
     w.zoom("Lit/Zoom_EggLocker", "Room_03_01_01_04"); w.shot("room_03_01_01_04")
-    for dial, taps in (("Egg_1", 2), ("Egg_2", 1), ("Egg_3", 3)):
-        for _ in range(taps):
-            w.tap("EggInput/" + dial)
+    set_dials(w, "EggInput", EGG_TAPS)
     w.tap("EggInput/Locker_Knob")
     w.expect_flag("LogicFlag003"); w.shot("room_03_01_01_04_open")
     w.tap("Get_Dunlin"); w.got("Item012"); w.shot("room_03_01_01_04_empty")
@@ -182,6 +178,39 @@ def landing_shed(w):
     w.select("Item014"); w.tap("Give_Tokens", 2.0); w.used("Item014")
     w.moved_to("Room_05"); w.shot("room_05")
     w.hint(130, 131)
+
+
+def set_dials(w, inputs, taps):
+    """Taps each dial of a lock's inputs node the given number of times."""
+    for dial, n in taps:
+        for _ in range(n):
+            w.tap("%s/%s" % (inputs, dial))
+
+
+LOCKER_TAPS = (("Pips_1", 3), ("Pips_2", 4), ("Pips_3", 1))  # 4 puffs, 5 fish, 2 crabs
+EGG_TAPS = (("Egg_1", 2), ("Egg_2", 1), ("Egg_3", 3))        # stripes, dots, zigzag
+
+
+def lantern_into_shed(w):
+    """From the jetty: the counting lock's lantern, hung over the shed's bench."""
+    w.zoom("Zoom_Locker", "Room_01_02")
+    set_dials(w, "LockerInput", LOCKER_TAPS)
+    w.tap("LockerInput/Locker_Latch"); w.tap("Get_Lantern"); w.got("Item005")
+    w.back("Room_01"); w.left("Room_04"); w.left("Room_03")
+    w.zoom("Zoom_ShedDoor", "Room_03_01"); w.zoom("Zoom_Inside", "Room_03_01_01")
+    w.zoom("Zoom_Bench", "Room_03_01_01_03")
+    w.select("Item005"); w.tap("Use_Lantern", 0.4); w.used("Item005")
+
+
+def eggs_from_the_goose(w):
+    """From inside the shed: wake the goose, then open the egg cabinet."""
+    w.back("Room_03_01"); w.back("Room_03"); w.left("Room_02")
+    w.zoom("Zoom_Goose", "Room_02_04"); w.tap("Talk_Goose", 1.1); w.back("Room_02"); w.right("Room_03")
+    w.zoom("Zoom_ShedDoor", "Room_03_01"); w.zoom("Zoom_Inside", "Room_03_01_01")
+    w.zoom("Lit/Zoom_EggLocker", "Room_03_01_01_04")
+    set_dials(w, "EggInput", EGG_TAPS)
+    w.tap("EggInput/Locker_Knob"); w.tap("Get_Dunlin"); w.got("Item012")
+    w.back("Room_03_01_01")
 
 
 def lay_decoys(w, pairs, last=False):
@@ -274,9 +303,7 @@ def far_bank_beaver(w):
     w.tap("Enter_Lodge"); w.moved_to("Room_07_02_01_open")
     w.zoom("Zoom_Chest", "Room_07_02_01_02"); w.shot("room_07_02_01_02")
     w.zoom("Zoom_ChestLock", "Room_07_02_01_02_01"); w.shot("room_07_02_01_02_01")
-    for dial, taps in (("Wheel_1", 2), ("Wheel_4", 3)):
-        for _ in range(taps):
-            w.tap("ChestInput/" + dial)
+    set_dials(w, "ChestInput", (("Wheel_1", 2), ("Wheel_4", 3)))  # green, red, red, white
     w.tap("ChestInput/Chest_Check", 1.3)
     w.expect_flag("LogicFlag020")
     w.moved_to("Room_07_02_01_open"); w.got("Item020"); w.shot("room_07_02_01_open_chest")
@@ -386,15 +413,8 @@ def resume():
     landing_start(w)
     landing_fire(w)
     w.comment("On to the lantern hung in the shed (steps 13 and 14).")
-    w.right("Room_01"); w.zoom("Zoom_Locker", "Room_01_02")
-    for dial, taps in (("Pips_1", 3), ("Pips_2", 4), ("Pips_3", 1)):
-        for _ in range(taps):
-            w.tap("LockerInput/" + dial)
-    w.tap("LockerInput/Locker_Latch"); w.tap("Get_Lantern"); w.got("Item005")
-    w.back("Room_01"); w.left("Room_04"); w.left("Room_03")
-    w.zoom("Zoom_ShedDoor", "Room_03_01"); w.zoom("Zoom_Inside", "Room_03_01_01")
-    w.zoom("Zoom_Bench", "Room_03_01_01_03")
-    w.select("Item005"); w.tap("Use_Lantern", 0.4); w.used("Item005")
+    w.right("Room_01")
+    lantern_into_shed(w)
     w.hint(122)
     w.comment("The process ends here; dunlin-resume.2.walk goes on after a restart.")
     w2 = w.restarted()
@@ -416,15 +436,8 @@ def resume():
     w2.tap("Lit/Eider/Get"); w2.got("Item011")
     w2.hint(123, 124)
     w2.zoom("Lit/Zoom_ToolChest", "Room_03_01_01_02"); w2.tap("Open_Chest"); w2.tap("Get_Token"); w2.got("Item013")
-    w2.back("Room_03_01_01"); w2.back("Room_03_01"); w2.back("Room_03"); w2.left("Room_02")
-    w2.zoom("Zoom_Goose", "Room_02_04"); w2.tap("Talk_Goose", 1.1); w2.back("Room_02"); w2.right("Room_03")
-    w2.zoom("Zoom_ShedDoor", "Room_03_01"); w2.zoom("Zoom_Inside", "Room_03_01_01")
-    w2.zoom("Lit/Zoom_EggLocker", "Room_03_01_01_04")
-    for dial, taps in (("Egg_1", 2), ("Egg_2", 1), ("Egg_3", 3)):
-        for _ in range(taps):
-            w2.tap("EggInput/" + dial)
-    w2.tap("EggInput/Locker_Knob"); w2.tap("Get_Dunlin"); w2.got("Item012")
     w2.back("Room_03_01_01")
+    eggs_from_the_goose(w2)
     lay_decoys(w2, [(1, "Item011"), (2, "Item012")])
     lay_decoys(w2, [(3, "Item010")], last=True)
     w2.moved_to("Room_03_01_01_03"); w2.got("Item014")
@@ -485,24 +498,10 @@ def progress():
 
 def landing_shed_until_board(w):
     """Steps 13 to 17 without the shots: all three decoys in hand."""
-    w.right("Room_01"); w.zoom("Zoom_Locker", "Room_01_02")
-    for dial, taps in (("Pips_1", 3), ("Pips_2", 4), ("Pips_3", 1)):
-        for _ in range(taps):
-            w.tap("LockerInput/" + dial)
-    w.tap("LockerInput/Locker_Latch"); w.tap("Get_Lantern"); w.got("Item005")
-    w.back("Room_01"); w.left("Room_04"); w.left("Room_03")
-    w.zoom("Zoom_ShedDoor", "Room_03_01"); w.zoom("Zoom_Inside", "Room_03_01_01")
-    w.zoom("Zoom_Bench", "Room_03_01_01_03"); w.select("Item005"); w.tap("Use_Lantern", 0.4); w.used("Item005")
+    w.right("Room_01")
+    lantern_into_shed(w)
     w.back("Room_03_01_01"); w.tap("Lit/Eider/Get"); w.got("Item011")
-    w.back("Room_03_01"); w.back("Room_03"); w.left("Room_02")
-    w.zoom("Zoom_Goose", "Room_02_04"); w.tap("Talk_Goose", 1.1); w.back("Room_02"); w.right("Room_03")
-    w.zoom("Zoom_ShedDoor", "Room_03_01"); w.zoom("Zoom_Inside", "Room_03_01_01")
-    w.zoom("Lit/Zoom_EggLocker", "Room_03_01_01_04")
-    for dial, taps in (("Egg_1", 2), ("Egg_2", 1), ("Egg_3", 3)):
-        for _ in range(taps):
-            w.tap("EggInput/" + dial)
-    w.tap("EggInput/Locker_Knob"); w.tap("Get_Dunlin"); w.got("Item012")
-    w.back("Room_03_01_01")
+    eggs_from_the_goose(w)
 
 
 full().save("dunlin.walk", HEADERS["dunlin.walk"])
