@@ -1129,7 +1129,8 @@ def shed_view(dog="lie", bowl_full=False, lit=False, extra=""):
     g = A.sky("sunset", 300) + A.cloud(130, 70, 220) + A.cloud(620, 110, 180, FOAM, 0.3)
     g += rect(0, 300, 720, 420, MARSH, 0, 0) + A.grass(0, 310, 720) + shade(0, 600, 720, 120)
     g += A.reeds(680, 420, 6, 160, 80, 3) + A.lavender(20, 700, 4)
-    g += place(A.shed, L.SHED["Zoom_ShedDoor"][0], L.SHED["Zoom_ShedDoor"][1], 1.0, lit, False)
+    door_ajar = dog in ("rest", "drink")  # the dog has moved off the doorstep: the door stands open a crack
+    g += place(A.shed, L.SHED["Zoom_ShedDoor"][0], L.SHED["Zoom_ShedDoor"][1], 1.0, lit, door_ajar)
     # the drying line and its five fish (a count of the locker's)
     g += rect(24, 200, 12, 300, PEAT, 3) + rect(326, 200, 12, 300, PEAT, 3) + path("M30 214 Q180 250 332 214", "none", 4)
     for x, y in L.SHED["fish"]:
