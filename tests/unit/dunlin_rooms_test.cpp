@@ -341,6 +341,47 @@ TEST(DunlinMill, BarTakenThenWheelFreedShowsInTheGearRoom) {
   EXPECT_TRUE(s.shownIn("Room_08_01", "Zoom_Locker"));
 }
 
+// ---- Prizes by code: after a sort's solution, at a lock's Correct ---------
+
+struct PrizeCase {
+  const char* name;
+  int prize;
+  bool givenBeforeFrames;  // at the answer, or only when the solution's frames end
+  const char* destination;
+};
+
+class DunlinPrizes : public ::testing::TestWithParam<PrizeCase> {};
+
+TEST_P(DunlinPrizes, GivenWhenTheirPuzzleSays) {
+  const PrizeCase& c = GetParam();
+  StageSession s(kScene, {kOpening, 25});
+  if (c.prize == 14) {
+    s.hold({10, 11, 12});
+    s.enter("Room_03_01_01_03_02");
+    const int perches[] = {11, 12, 10};  // eider, dunlin, gull
+    for (int i = 0; i < 3; ++i) {
+      s.select(perches[i]);
+      s.tapIn("Room_03_01_01_03_02", "Perch_" + std::to_string(i + 1));
+    }
+  } else {
+    s.enter("Room_07_02_01_02_01");
+    const std::string lock = kRooms + "Room_07_02_01_02_01/ChestInput/";
+    for (int i = 0; i < 2; ++i) s.tap(lock + "Wheel_1");
+    for (int i = 0; i < 3; ++i) s.tap(lock + "Wheel_4");
+    s.tap(lock + "Chest_Check");
+  }
+  EXPECT_FALSE(s.visible(kCommonUI));  // the solution's frames play
+  EXPECT_EQ(s.status(c.prize) == ItemStatus::Belonging, c.givenBeforeFrames);
+  s.driver.Advance(1.5f);
+  EXPECT_EQ(s.status(c.prize), ItemStatus::Belonging);
+  EXPECT_EQ(s.room(), c.destination);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DunlinPrizes,
+                         ::testing::Values(PrizeCase{"DecoyBoardToken", 14, false, "Room_03_01_01_03"},
+                                           PrizeCase{"ChestFloat", 20, true, "Room_07_02_01_open"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- The lamp: the clear ---------------------------------------------------
 
 TEST(DunlinClear, SolvedLampPlaysItsEndingThenRecordsAndShowsTheClear) {
