@@ -195,8 +195,14 @@ TEST(CheckTest, SavedChangesTheRoomViewDoesNotShowAreListed) {
   EXPECT_EQ(last, (std::set<std::string>{"Key", "Coin"}));
   EXPECT_FALSE(r.Failed()) << findings(r);
   EXPECT_NE(escape_check::ToJson({r}).find("\"invisible_changes\": [\n"), std::string::npos);
+  // Its design note explains the coin (stages/stage/DESIGN.md), not the key.
+  ASSERT_EQ(r.explained.size(), 2u);
+  for (std::size_t i = 0; i < r.invisible.size(); ++i)
+    EXPECT_EQ(r.explained[i] != 0, r.invisible[i].taps.back().ends_with("Room_03/Coin")) << r.invisible[i].taps.back();
   o.strict = true;
   EXPECT_TRUE(escape_check::CheckScene(o).Failed());
+  o.designNote = std::filesystem::path(ESCAPE_SOURCE_DIR) / "tests/fixtures/check/unseen/explains_both.md";
+  EXPECT_FALSE(escape_check::CheckScene(o).Failed());
   const escape_check::Report good = escape_check::CheckScene(fixture("good"));
   EXPECT_TRUE(good.invisible.empty()) << findings(good);
 }

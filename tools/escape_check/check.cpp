@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fstream>
 #include <cstdlib>
 #include <memory>
 
@@ -93,6 +94,24 @@ ExploreOutcome exploreWithout(const Options& options, const fs::path& dataDir, c
   return out;
 }
 
+fs::path designNoteOf(const Options& options) {
+  if (!options.designNote.empty()) return options.designNote;
+  return options.assetRoot / "stages" / fs::path(options.sceneFile).stem() / "DESIGN.md";
+}
+
+// The design note's section on saved changes the room view does not show
+// (a heading naming them), as text.
+std::string explainedUnseen(const Options& options) {
+  std::ifstream in(designNoteOf(options));
+  std::string text;
+  bool inside = false;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("## ", 0) == 0) inside = line.find("room view does not show") != std::string::npos;
+    else if (inside) text += line + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 Report CheckScene(const Options& options) {
@@ -169,13 +188,24 @@ Report CheckScene(const Options& options) {
     report.skipped = before - report.errors.size() - report.hintWithoutText.size();
     for (auto& s : options.skip) report.skippedChecks += (report.skippedChecks.empty() ? "" : ", ") + s;
   }
+  // A saved change nobody sees is accepted when the design note names its
+  // tap (ROOM/HOTSPOT) in its section on them.
+  if (!report.invisible.empty()) {
+    const std::string why = explainedUnseen(options);
+    for (const StateReport& u : report.invisible) {
+      // "/GameView/.../Rooms/Room_02_02_01/Tap_Lever" -> "Room_02_02_01/Tap_Lever"
+      const std::string tap = u.taps.empty() ? std::string() : u.taps.back();
+      const auto last = tap.rfind('/');
+      const auto cut = last == std::string::npos || last == 0 ? std::string::npos : tap.rfind('/', last - 1);
+      const std::string named = cut == std::string::npos ? tap : tap.substr(cut + 1);
+      report.explained.push_back(!named.empty() && why.find(named) != std::string::npos ? 1 : 0);
+    }
+  }
   if (loads && options.explore && !options.chart.empty()) {
     if (report.boundHit || report.stoppedAtGoal) {
       report.chart.error = "the chart needs the whole stage explored (the exploration stopped early)";
     } else {
-      fs::path note = options.designNote;
-      if (note.empty()) note = options.assetRoot / "stages" / fs::path(options.sceneFile).stem() / "DESIGN.md";
-      const auto names = StepNames(note, checker.ItemImages());
+      const auto names = StepNames(designNoteOf(options), checker.ItemImages());
       // The selector reads the saved lists only: it is asked with lists made
       // for each progress, in a game of its own, once the explorations are
       // done (one engine at a time).

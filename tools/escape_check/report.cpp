@@ -8,7 +8,9 @@ namespace escape_check {
 
 bool Report::Failed() const {
   if (!errors.empty() || !hintWithoutText.empty() || !monkey.violations.empty()) return true;
-  if (strict && !invisible.empty()) return true;
+  if (strict)
+    for (std::size_t i = 0; i < invisible.size(); ++i)
+      if (i >= explained.size() || !explained[i]) return true;
   if (!chart.error.empty()) return true;
   if (explored && (!clearReachable || deadEndCount > 0 || boundHit)) return true;
   return false;
@@ -178,11 +180,15 @@ std::string ToText(const Report& r) {
     if (r.invisible.empty()) {
       out += "  every saved change shows in the room view\n";
     } else {
-      out += fmt::format("  {}{} saved change(s) the room view does not show:\n", r.strict ? "error: " : "",
-                         r.invisible.size());
+      std::size_t open = 0;
+      for (std::size_t i = 0; i < r.invisible.size(); ++i) open += i < r.explained.size() && r.explained[i] ? 0 : 1;
+      out += fmt::format("  {}{} saved change(s) the room view does not show ({} explained in the design note):\n",
+                         r.strict && open ? "error: " : "", r.invisible.size(), r.invisible.size() - open);
       for (std::size_t i = 0; i < r.invisible.size(); ++i) {
         auto& d = r.invisible[i];
-        out += fmt::format("    unseen {}: {} after {} taps: {}\n", i + 1, describe(d), d.taps.size(), joinTaps(d.taps, ", "));
+        const bool why = i < r.explained.size() && r.explained[i];
+        out += fmt::format("    unseen {}{}: {} after {} taps: {}\n", i + 1, why ? " (explained)" : "", describe(d),
+                           d.taps.size(), joinTaps(d.taps, ", "));
       }
     }
   }

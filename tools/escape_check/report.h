@@ -76,8 +76,10 @@ struct Report {
   std::size_t replays = 0;  // states restored by replaying their last action
   std::size_t saveStates = 0;    // distinct saved lists and puzzle inputs among the states
   std::size_t reducedSaves = 0;  // of them, explored with one move only (independent tasks)
-  // Saved changes the room view does not show (an error with --strict).
+  // Saved changes the room view does not show (an error with --strict,
+  // unless the stage's design note explains it: explained is parallel).
   std::vector<StateReport> invisible;
+  std::vector<char> explained;
   bool strict = false;
   bool stoppedAtGoal = false;  // explored until the first goal only
   // States in which a pick-up found every slot taken, the first of them, and
