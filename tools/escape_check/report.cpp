@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/save_json.h"
+
 #include "tools/escape_check/steps.h"
 
 namespace escape_check {
@@ -17,20 +19,9 @@ bool Report::Failed() const {
 }
 
 std::string JsonString(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (c < 0x20) out += fmt::format("\\u{:04x}", c);
-        else out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
+  std::string out;
+  eng::savejson::AppendString(out, s);
+  return out;
 }
 
 namespace {
