@@ -212,7 +212,19 @@ void StaticChecker::checkRooms(Report& report) {
     return seen;
   };
   const std::set<eng::Node*> reached = closure(roots, edges);
-  const std::set<eng::Node*> mainRooms = closure(roots, sideEdges);
+  // The main rooms are the ring of the first room, or, when the stage starts
+  // in a close-up, the ring its back arrows lead down to.
+  std::vector<eng::Node*> mainRoots = roots;
+  for (eng::Node* room : roots) {
+    std::set<eng::Node*> seen{room};
+    for (auto* r = room->GetComponent<game::Room>(); r && r->DownRoom();) {
+      eng::Node* down = &r->DownRoom()->GetNode();
+      if (!seen.insert(down).second) break;
+      mainRoots.push_back(down);
+      r = r->DownRoom();
+    }
+  }
+  const std::set<eng::Node*> mainRooms = closure(mainRoots, sideEdges);
   std::map<eng::Node*, std::set<eng::Node*>> reverse;
   for (auto& [from, tos] : edges)
     for (auto* to : tos) reverse[to].insert(from);
