@@ -144,7 +144,7 @@ rooms.append(room("Sparrow_03_Front", "room_03_front", {
        zoom("Zoom_Shrine", 200, 110, 110, 150, "Room_03_02")],
     left="Sparrow_03_Back", right="Sparrow_03_Back", down="Room_01"))
 
-STANDS = plates("Stand", [("LogicFlag%03d" % (11 + i), (x, 20, 150, 150), (x, -20, 170, 200))
+STANDS = plates("Stand", [("LogicFlag%03d" % (11 + i), (x, 80, 150, 150), (x, 30, 170, 200))
                           for i, x in enumerate([-220, 0, 220])],
                 ["plate_persimmon", "plate_rabbit", "plate_chestnut"])
 rooms.append(closeup("Room_03_01", "room_03_01", {
@@ -152,7 +152,7 @@ rooms.append(closeup("Room_03_01", "room_03_01", {
     "logicFlag": "LogicFlag014", "answers": Flow(OFFERINGS),
     "animeParam": frames(("stands_1", 0.3, "drawer"), ("stands_2", 0.3)),
     "getParam": get_param("Item010", "room_03_01_open", "room_03_01_empty", "Get_Striker")},
-    "Sparrow_03_Front", STANDS.images + STANDS.buttons + [hotspot("Get_Striker", 0, -195, 240, 100, "pickup", active=False)]))
+    "Sparrow_03_Front", STANDS.images + STANDS.buttons + [hotspot("Get_Striker", 0, -135, 240, 110, "pickup", active=False)]))
 
 shrine = use_room("Item016", "room_03_02", "room_03_02_open", "Use_ShrineKey")
 shrine.update({"type": "Sparrow_03_02_Manager", "pushedSprite": sprite("room_03_02_pulled"), "lockButton": "./Pull_Cord",
@@ -338,7 +338,7 @@ rooms.append(room("Room_09", "room_09", {
      picture("Persimmon", "garden_persimmon", 250, 215, 50, 60),
      picture("Plume", "garden_plume", 40, 10, 80, 160),
      zoom("Zoom_PictureLantern", -190, 120, 130, 180, "Room_09_01"),
-     zoom("Zoom_Pampas", 20, -60, 180, 180, "Room_09_02"),
+     zoom("Zoom_Pampas", 40, -40, 160, 160, "Room_09_02"),
      zoom("Zoom_StoneLantern", 170, 30, 130, 220, "Room_09_03"),
      zoom("Zoom_Persimmon", 240, 240, 160, 150, "Room_09_04"),
      zoom("Zoom_Pond", -90, -190, 240, 120, "Room_09_05")],
@@ -396,9 +396,12 @@ rooms.append(room("Room_13", "room_13", get_room("Item021", "room_13", "room_13_
      zoom("Zoom_Table", -130, -110, 200, 150, "Room_13_03")],
     down="Room_08"))
 
+# The lock stays within reach once open: an ending cut short (the app closed
+# during it) is finished by opening it again.
 rooms.append(closeup("Room_13_01", "room_13_01", flag_room("LogicFlag030", "room_13_01", "room_13_01_open",
-                                                          beforeInputUI="./Zoom_Lock"),
-    "Room_13", [zoom("Zoom_Lock", 0, 0, 220, 200, "Room_13_01_01")]))
+                                                          beforeInputUI="./Zoom_Lock", afterInputUI="./Zoom_LockOpen"),
+    "Room_13", [zoom("Zoom_Lock", 0, 0, 220, 200, "Room_13_01_01"),
+                zoom("Zoom_LockOpen", 200, -20, 140, 130, "Room_13_01_01", active=False)]))
 
 OFFER_FACES = ["offer_glass", "offer_flower", "offer_persimmon", "offer_pampas", "offer_dango", "offer_chestnut"]
 lock_dials = ["Offering_%d" % i for i in range(1, 5)]
@@ -414,7 +417,7 @@ rooms.append(closeup("Room_13_01_01", "room_13_01_01", {
           + [lock_check])]))
 
 rooms.append(use_then_get("Room_13_02", "Room_13", "room_13_02", "room_13_02_opener", "room_13_02_empty", "Item021",
-                          "Item023", (0, 40, 300, 240), "water", (0, -60, 200, 140)))
+                          "Item023", (0, 180, 320, 160), "water", (-30, 170, 170, 110)))
 rooms[-1]["components"][2]["useParam"]["ItemGotAfterUsed"] = "Item022"
 rooms.append(use_then_get("Room_13_03", "Room_13", "room_13_03", "room_13_03_full", "room_13_03_empty", "Item025",
                           "Item024", (0, 20, 220, 240), "water", (0, 20, 200, 240), "glass",

@@ -608,7 +608,7 @@ ITEM_BACKDROP = (rect(0, 0, 520, 520, WASHI, 0, 0) + rect(0, 0, 520, 520, TATAMI
 
 # name, drawing, icon scale, turn
 ITEM_DRAWINGS = [
-    ("pampas", lambda: moved(pampas_spray(), 0, 100), 0.4, 20), ("pole", lambda: pole(True), 0.3, -40), ("chestnut", lambda: chestnut(1.0), 1.1, 0),
+    ("pampas", lambda: moved(pampas_spray(), 0, 100), 0.5, 20), ("pole", lambda: pole(True), 0.3, -40), ("chestnut", lambda: chestnut(1.0), 1.1, 0),
     ("rabbit", lambda: rabbit(1.0), 0.9, 0), ("persimmon", lambda: persimmon(1.0), 1.1, 0),
     ("smallkey", small_key, 0.45, -30), ("scissors", scissors, 0.42, 30),
     ("piece_left", lambda: piece("left"), 0.55, 0), ("piece_right", lambda: piece("right"), 0.55, 0),
@@ -1034,13 +1034,13 @@ for item in STAND_ITEMS:
 
 def stands_view(offerings=None, drawer="shut"):
     g = closeup_bg(TATAMI, 0) + rect(0, 0, 720, 720, OUTLINE, 0, 0, 0.1)
-    g += rect(0, 480, 720, 240, CEDAR, 0, 0) + highlight(0, 482, 720, 8)
+    g += rect(0, 430, 720, 290, CEDAR, 0, 0) + highlight(0, 432, 720, 8)
     for i, x in enumerate([-220, 0, 220]):
         px = P(x, 0)[0]
-        g += sub(stand, px, 410, 1.5, 120)
+        g += sub(stand, px, 360, 1.5, 120)
         if offerings:
-            g += sub(STAND_ITEMS[offerings[i]], px, 410 - 50, 1.2)
-    g += alcove_drawer(drawer, *P(0, -195), 1.35)
+            g += sub(STAND_ITEMS[offerings[i]], px, 360 - 50, 1.2)
+    g += alcove_drawer(drawer, *P(0, -130), 1.2)
     return g
 
 
@@ -1250,19 +1250,19 @@ with outline(SMALL_WIDTH):
     save_picture("kitchen_timer", document(40, sub(sand_timer, 20, 30, 0.34), 60))
 
 
-def dot_face(n):
-    """A dial face of n dots (110 px): the counting lock's dials."""
+def dot_dial(n):
+    """A dial face of n dots in a 110 px box: the counting lock's dials."""
     spots = {1: [(0, 0)], 2: [(-20, -20), (20, 20)], 3: [(-24, -24), (0, 0), (24, 24)],
              4: [(-20, -20), (20, -20), (-20, 20), (20, 20)], 5: [(-24, -24), (24, -24), (0, 0), (-24, 24), (24, 24)]}
     g = circle(55, 55, 48, WASHI) + circle(55, 55, 40, TATAMI, 0, 0.35)
     for x, y in spots[n]:
         g += circle(55 + x, 55 + y, 9, INDIGO, 0)
-    return document(110, g)
+    return g
 
 
 with outline(SMALL_WIDTH):
     for n in range(1, 6):
-        save_picture("dots_%d" % n, dot_face(n))
+        save_picture("dots_%d" % n, document(110, dot_dial(n)))
 
 DRAWER_PLAQUES = ["checks", "waves", "stripes", "dots"]  # left to right over the drawer's dials
 
@@ -1310,6 +1310,10 @@ def drawer_lock(state):
         g += circle(x, 380, 64, CEDAR, 4)
     g += rect(270, 530, 180, 40, MOON, 10)
     if state != "shut":
+        for i, n in enumerate([2, 3, 4, 1]):  # the dials as set when it opened
+            x = P([-225, -75, 75, 225][i], 0)[0]
+            with outline(SMALL_WIDTH):
+                g += moved(dot_dial(n), x - 55, 325)
         g += rect(60, 470, 600, 200, CEDAR, 6) + rect(80, 480, 560, 160, OUTLINE, 0, 0, 0.5) + rect(60, 640, 600, 30, TATAMI, 6)
         if state == "doll":
             g += group(sub(kokeshi, 0, 0, 0.9, "tall"), "translate(360 560) rotate(-80)") + glint(460, 520, 16)
@@ -1471,9 +1475,15 @@ def chest_of_drawers():
 
 
 def tea_caddy(open_=False):
-    g = rect(-60, -40, 120, 100, OUTLINE, 14) + rect(-54, -34, 108, 88, VERMILION, 12)
-    g += highlight(-46, -28, 20, 70, 8)
-    g += rect(-64, -60, 128, 30, OUTLINE, 12) if not open_ else ""
+    """A round black lacquer tea caddy (natsume) with a golden moon and
+    pampas on it; open_: without its lid."""
+    g = path("M-60 -30 q0 -10 10 -10 h100 q10 0 10 10 v50 q0 40 -60 40 q-60 0 -60 -40 z", OUTLINE)
+    g += path("M-40 20 q10 -30 20 -50 M-30 22 q16 -20 24 -44", "none", 3, None, MOON) + circle(30, -4, 14, MOON, 0)
+    g += highlight(-50, -26, 10, 50, 5)
+    if open_:
+        g += ellipse(0, -36, 58, 10, CEDAR) + ellipse(0, -36, 50, 7, OUTLINE, 0)
+    else:
+        g += path("M-62 -36 q0 -24 62 -24 q62 0 62 24 z", OUTLINE) + line(-62, -36, 62, -36, 3, MOON)
     return g
 
 
@@ -1541,20 +1551,20 @@ def tea_doll_view(state="cup0", doll_pose="stand", doll_at=0):
         g += sub(cord, *P(220, 170), 1.0, state in ("half", "pulled"), state == "pulled", 160)
     else:
         g += circle(630, 310, 10, MOON, 3)
-    g += sub(tea_doll, 360 + doll_at, 390 + doll_at * 0.3, 1.7, doll_pose, cup)
+    g += sub(tea_doll, 360 + doll_at, 390 - doll_at * 0.3, 1.7 - doll_at * 0.002, doll_pose, cup)
     return g
 
 
 save_view("room_07_02", tea_doll_view("cup0"))
 save_view("room_07_02_cup", tea_doll_view("cup"))
-save_view("room_07_02_served", tea_doll_view("served", "stand", 60))
-save_view("room_07_02_pulled", tea_doll_view("pulled", "stand", 60))
+save_view("room_07_02_served", tea_doll_view("served", "stand", -120))
+save_view("room_07_02_pulled", tea_doll_view("pulled", "stand", -120))
 save_view("doll_bow", tea_doll_view("cup0", "bow"))
-save_view("doll_walk_1", tea_doll_view("cup", "step", 20))
-save_view("doll_walk_2", tea_doll_view("cup", "step", 45))
-save_view("doll_walk_3", tea_doll_view("served", "bow", 60))
-save_view("cord_07_1", tea_doll_view("half", "stand", 60))
-save_view("cord_07_2", tea_doll_view("pulled", "stand", 60))
+save_view("doll_walk_1", tea_doll_view("cup", "step", -40))
+save_view("doll_walk_2", tea_doll_view("cup", "step", -80))
+save_view("doll_walk_3", tea_doll_view("served", "bow", -120))
+save_view("cord_07_1", tea_doll_view("half", "stand", -120))
+save_view("cord_07_2", tea_doll_view("pulled", "stand", -120))
 
 
 # ---- the terrace door wall ----------------------------------------------------------------
@@ -1820,7 +1830,7 @@ save_view("room_09", garden())
 with outline(SMALL_WIDTH):
     save_picture("garden_lantern_dark", document(110, sub(picture_lantern, 55, 58, 0.45, False), 150))
     save_picture("garden_lantern_lit", document(110, sub(picture_lantern, 55, 58, 0.45, True), 150))
-    save_picture("garden_stone_lit", document(80, glow(40, 30, 40, MOON, 0.6) + rect(26, 18, 28, 26, MOON, 3), 60))
+    save_picture("garden_stone_lit", document(80, glow(40, 30, 40, MOON, 0.9) + rect(24, 16, 32, 28, MOON, 3), 60))
     save_picture("garden_persimmon", document(50, sub(persimmon, 25, 34, 0.7), 60))
     save_picture("garden_plume", document(80, sub(pampas_plume, 34, 158, 0.55, 290, 1.0, 1), 160))
 
@@ -1954,6 +1964,8 @@ def bamboo_gate(open_=False, lock=True):
         g += rect(-90, -150, 180, 310, INDIGO, 0, 0) + path("M-20 160 q10 -160 14 -310 h12 q4 150 14 310 z", MOON, 0, 0.5)
         g += polygon([(-90, -150), (-150, -120), (-150, 170), (-90, 160)], BAMBOO)
         g += polygon([(90, -150), (150, -120), (150, 170), (90, 160)], BAMBOO)
+        if lock:  # the lock box, open, left hanging on the gate
+            g += rect(86, -20, 80, 60, OUTLINE, 6) + rect(92, -14, 68, 48, VERMILION, 4, 0, 0.9) + rect(86, -34, 80, 12, MOON, 4)
     else:
         for x in range(-84, 90, 24):
             g += rect(x, -150, 20, 310, BAMBOO, 4)
@@ -2001,7 +2013,7 @@ def terrace(net_there=True):
 save_view("room_13", terrace(True))
 save_view("room_13_empty", terrace(False))
 with outline(SMALL_WIDTH):
-    save_picture("terrace_gate_open", document(200, sub(bamboo_gate, 100, 150, 0.82, True), 300))
+    save_picture("terrace_gate_open", document(200, sub(bamboo_gate, 100, 150, 0.82, True, False), 300))
 
 
 def gate_view(open_):
@@ -2079,17 +2091,16 @@ for k in range(1, 6):
 
 
 def jar_view(state):
-    """The water jar close: the ramune bobbing in it, the opener on the bottom, empty."""
+    """The water jar close: the ramune bobbing in it; once it is fished out,
+    its opener floats up; empty."""
     g = sky() + rect(0, 480, 720, 240, CEDAR, 0, 0)
     g += path("M120 180 q-80 240 40 420 h400 q120 -180 40 -420 z", "#6F5A4A") + highlight(150, 240, 30, 200, 14)
     g += ellipse(360, 180, 250, 60, "#5C4A3C") + ellipse(360, 180, 220, 44, "#4A5C86")
     if state == "bottle":
         g += group(sub(ramune, 0, 0, 1.1, False), "translate(380 150) rotate(20)") + glint(430, 110, 16)
         g += ellipse(380, 200, 90, 16, WASHI, 0, 0.15)
-    if state in ("bottle", "opener"):
-        g += sub(opener, 300, 200, 0.8) if state == "opener" else ""
     if state == "opener":
-        g += ellipse(300, 210, 60, 10, WASHI, 0, 0.2) + glint(330, 170, 14)
+        g += ellipse(330, 200, 70, 12, WASHI, 0, 0.2) + sub(opener, 330, 186, 1.1) + glint(370, 150, 14)
     return g
 
 
@@ -2156,11 +2167,11 @@ save_view("room_07_03_empty", chest_drawer_view("empty"))
 def caddy_view(state):
     """The tea caddy on the low table: lid on, lid off with the piece, empty."""
     g = closeup_bg(WASHI, 0) + rect(0, 470, 720, 250, CEDAR, 0, 0) + highlight(0, 472, 720, 8)
-    g += sub(tea_caddy, 360, 380, 2.4, state != "shut")
+    g += sub(tea_caddy, 360, 400, 2.6, state != "shut")
     if state != "shut":
-        g += group(rect(-70, -16, 140, 32, OUTLINE, 12), "translate(560 520) rotate(12) scale(2)")
+        g += sub(lambda: path("M-62 -36 q0 -24 62 -24 q62 0 62 24 z", OUTLINE) + line(-62, -36, 62, -36, 3, MOON), 590, 560, 1.6)
     if state == "piece":
-        g += group(sub(piece, 0, 0, 0.55, "left"), "translate(360 330) rotate(-12)") + glint(420, 270, 16)
+        g += group(sub(piece, 0, 0, 0.5, "left"), "translate(360 290) rotate(-12)") + glint(420, 230, 16)
     return g
 
 

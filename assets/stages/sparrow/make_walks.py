@@ -360,7 +360,7 @@ def after_clear(w):
     w.back("Room_01"); w.left("Room_09"); w.left("Room_08")
     w.zoom("Zoom_TerraceDoor", "Room_08_01"); w.tap("Open_Door", 0.9); w.moved_to("Room_13")
     w.expect_visible("State/GateOpen"); w.shot("room_13_open")
-    w.zoom("Zoom_Gate", "Room_13_01"); w.expect_hidden("Zoom_Lock")
+    w.zoom("Zoom_Gate", "Room_13_01")
     w.line("expect sprite %sRoom_13_01 sparrow/room_13_01_open" % ROOMS); w.shot("room_13_01_open")
     w.comment("The stage-select card of Sparrow now wears its cleared mark.")
     w.line("load 1")
