@@ -11,6 +11,27 @@ OPENING = 5.8  # seven pictures of 0.8 s
 LAMP = 1.8  # a cord's frames and the terrace lanterns
 
 
+HINT = "/GameView/Game/Dialogs/HintDialog/Panel/"
+
+
+def hint_pages(w, name, answer=True):
+    """Screenshots only: the hint page and its answer as a player sees them."""
+    if not w.shots:
+        return
+    w.line("tap /GameView/Game/GamePanel/CommonUI/TopBarButtons/HintButton")
+    w.line("tap %sConfirm/YesButton" % HINT)
+    w.wait(5.2)
+    w.line("tap /PhoneServices/Ads/Rewarded/Close")
+    w.wait(0.3)
+    w.shot("hint_%s" % name)
+    if answer:
+        w.line("tap %sHintPage/AnswerButton" % HINT)
+        w.wait(0.3)
+        w.shot("hint_%s_answer" % name)
+    w.line("tap %sHintPage/CloseButton" % HINT)
+    w.wait(1.2)
+
+
 def gift(w, used, given):
     """A use that gives an item: the new item lands in the first empty slot
     while the used one still holds its own, then the used one leaves."""
@@ -36,6 +57,7 @@ def opening(w):
     w.expect_visible("Balloon_1")
     w.shot("room_01_01")
     w.hint(101)
+    hint_pages(w, "101", answer=False)
 
 
 def to_guest_room(w, side="Sparrow_03_Front"):
@@ -160,6 +182,7 @@ def part3(w):
     w.select("Item012"); w.tap("Give_2", 0.7); w.used("Item012")
     w.expect_visible("Balloon_3"); w.shot("room_01_01_c")
     w.hint(121, 125)
+    hint_pages(w, "121_125")
 
 
 def part4(w):
@@ -224,6 +247,7 @@ def part5(w):
     w.select("Item018"); w.tap("Give_3", 0.7); gift(w, "Item018", "Item019")
     w.expect_visible("Balloon_4"); w.shot("room_01_01_d")
     w.hint(135, 136)
+    hint_pages(w, "135_136")
     w.back("Room_01"); w.expect_hidden("Zoom_Glass"); w.shot("room_01_d")
     w.zoom("Zoom_Flower", "Room_01_03"); w.shot("room_01_03"); w.back("Room_01")
     w.comment("Step 24: the letter box: bush clover, bellflower, patrinia.")
@@ -255,6 +279,7 @@ def part6(w):
     w.expect_visible("Zoom_Panels"); w.shot("room_09_01_lit")
     w.hint(139, 140)
     w.comment("Step 27: its panels after the stone lantern: rabbit, moon, sparrow, maple.")
+    hint_pages(w, "139_140")
     w.zoom("Zoom_Panels", "Room_09_01_02"); w.shot("panel_0")
     for k in range(1, 5):
         w.tap("Turn_Lantern"); w.shot("panel_%d" % k)
@@ -273,6 +298,7 @@ def part6(w):
     w.zoom("Zoom_Kettle", "Room_04_04"); w.shot("room_04_04_hot")
     w.tap("Get_Tea"); w.got("Item020"); w.shot("room_04_04_empty")
     w.hint(143, 154)
+    hint_pages(w, "143_154")
     w.comment("Step 29: the tea on the doll's tray; it walks out; the cord behind it.")
     w.back("Room_04"); w.right("Room_07")
     w.zoom("CabinetOpen/Zoom_TeaDoll", "Room_07_02")
@@ -322,6 +348,7 @@ def part7(w):
     w.select("Item024"); w.tap("Give_4", 0.7); w.used("Item024")
     w.expect_hidden("Balloon_4"); w.shot("room_01_01_e")
     w.hint(152, 153)
+    hint_pages(w, "152_153")
     w.back("Room_01"); w.shot("room_01_e")
 
 
