@@ -109,8 +109,8 @@ rooms.append(closeup("Room_01_01", "room_01_01", suzu, "Room_01",
     [hotspot("Give_%d" % i, 0, 60, 260, 300, "bird", active=(i == 1)) for i in range(1, 5)]
     + [picture("Balloon_%d" % i, "balloon_" + w, 185, 225, 170, 130, active=False)
        for i, w in enumerate(["pampas", "dango", "flower", "glass"], 1)]
-    + [node("Caption", 0, -250, 680, 120, [{"type": "Image", "color": "#1C2440D9", "raycastTarget": False}],
-            [node("Words", 0, 0, 640, 104, [{"type": "Text", "fontSize": 26, "color": "#F3E9D2"},
+    + [node("Caption", 0, -240, 680, 144, [{"type": "Image", "color": "#1C2440D9", "raycastTarget": False}],
+            [node("Words", 0, 0, 640, 128, [{"type": "Text", "fontSize": 26, "color": "#F3E9D2"},
                                              {"type": "LocalizedText", "textId": 160}])], active=False)]))
 
 rooms.append(closeup("Room_01_02", "room_01_02", {

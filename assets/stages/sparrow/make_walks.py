@@ -4,9 +4,9 @@ offering stands sparrow-progress.1/.2.walk. Regenerate with `make stages`;
 with `--shots --out DIR` every room state gets a `shot`."""
 from stagekit.nodes import ROOMS
 from stagekit.walk import (CLEAR_DIALOG, CLEAR_DIALOG_HOME, DIALOG, INTERSTITIAL_CLOSE, TITLE_CONTINUE, TOP_BAR_HOME,
-                           Walk)
+                           Walk, grid_card)
 
-CARD = "/StageSelect/Stage02"  # the card after Lark's: the next build index
+CARD = grid_card()  # Sparrow's card: its place in the build list
 OPENING = 5.8  # seven pictures of 0.8 s
 LAMP = 1.8  # a cord's frames and the terrace lanterns
 
@@ -33,10 +33,10 @@ def hint_pages(w, name, answer=True):
 
 
 def gift(w, used, given):
-    """A use that gives an item: the new item lands in the first empty slot
-    while the used one still holds its own, then the used one leaves."""
-    w.got(given)
+    """A use that gives an item: the used one leaves its slot first, and the
+    new item lands in the first empty slot."""
     w.used(used)
+    w.got(given)
 
 
 def dial(w, name, taps):
@@ -45,8 +45,8 @@ def dial(w, name, taps):
 
 
 def opening(w):
-    w.comment("Loading, then the stage-select grid; Sparrow is the card after Lark's.")
-    w.start_from_grid(CARD, "Sparrow", "Room_01_01")
+    w.comment("Loading, then the stage-select grid and Sparrow's card.")
+    w.start_from_grid(CARD, "Sparrow", "Room_01_01", any_language=True)
     w.comment("The gate shuts behind: the opening, with its caption, plays at once.")
     w.expect_visible("Caption")
     w.wait(2.4)

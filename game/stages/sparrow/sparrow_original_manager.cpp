@@ -107,10 +107,16 @@ std::vector<ItemTypes> SparrowOriginalManager::ItemsUsedByCode() const {
   return {Item(22), Item(23), Item(13), Item(14), Item(15), Item(19)};
 }
 
+std::vector<std::vector<int>> SparrowOriginalManager::HintResults() const {
+  std::vector<std::vector<int>> results;
+  for (const Step& step : Steps()) results.push_back(step.result);
+  results.push_back(kAllDone);
+  return results;
+}
+
 std::vector<int> SparrowOriginalManager::TextIdsShownByCode() const {
   std::vector<int> ids;
-  for (const Step& step : Steps()) ids.insert(ids.end(), step.result.begin(), step.result.end());
-  ids.insert(ids.end(), kAllDone.begin(), kAllDone.end());
+  for (const auto& result : HintResults()) ids.insert(ids.end(), result.begin(), result.end());
   return ids;
 }
 

@@ -21,6 +21,7 @@ class SparrowOriginalManager : public OriginalManager, public escape_check::Stag
   // The first step of the stage's progress not yet made decides the hint
   // (and, for most steps, its answer).
   std::vector<int> showHintMessage() override;
+  std::vector<std::vector<int>> HintResults() const override;
 
   // How many of the three lantern flags are clear (0 to 3).
   int GetLampCount() const;
