@@ -320,7 +320,7 @@ FLOWERS = ["flower_pampas", "flower_bellflower", "flower_clover", "flower_patrin
 rooms.append(needs(dial_room(
     "Room_08_04", parent="Room_08", picture_name="room_08_04", flag="LogicFlag017", inputs="FlowerInput",
     dials=[("Flower_%d" % (i + 1), x, -10) for i, x in enumerate([-180, 0, 180])], faces=FLOWERS,
-    check=("Box_Cord", 0, 190, 200, 90), answers=[2, 1, 3],
+    check=("Box_Cord", 0, -185, 200, 90), answers=[2, 1, 3],
     prize=get_param("Item016", "room_08_04_open", "room_08_04_empty", "Get_ShrineKey"), prize_spot=(0, 20, 240, 160),
     prize_sound="key"), "Box_Cord", items=["Item018"]))  # her vase stands once she has the bellflower
 

@@ -1706,8 +1706,8 @@ def letter_box_view(state):
             x = P([-180, 0, 180][i], 0)[0]
             g += circle(x, 370, 66, OUTLINE, 0) + line(x, 290, x, 290 - h * 0.9, 6, MOON)
             g += ellipse(x - 14, 290 - h * 0.45, 12, 5, MOON, 0) + ellipse(x + 14, 290 - h * 0.6, 12, 5, MOON, 0)
-        g += path("M300 170 q60 -50 120 0 q-60 50 -120 0 z", "none", 8, None, VERMILION)
-        g += circle(360, 170, 22, VERMILION) + line(350, 190, 336, 236, 6, VERMILION) + line(370, 190, 384, 236, 6, VERMILION)
+        g += path("M300 545 q60 -50 120 0 q-60 50 -120 0 z", "none", 8, None, VERMILION)
+        g += circle(360, 545, 22, VERMILION) + line(350, 565, 336, 600, 6, VERMILION) + line(370, 565, 384, 600, 6, VERMILION)
     else:
         g += rect(60, 170, 600, 400, OUTLINE, 0, 0, 0.6) + rect(40, 40, 640, 90, OUTLINE, 10)
         if state == "key":
