@@ -13,6 +13,20 @@ void ItemDialog::UpdateScreen() {
   if (eng::Image* img = itemImage.Get()) img->sprite = ItemManager::Instance().GetItemImage(ItemType);
 }
 
+void ItemDialog::ShowCloseUpPicture(const std::vector<eng::Sprite>& closeUpImages) {
+  const int index = ToInt(ItemType);
+  eng::Image* picture = itemImage.Get();
+  if (picture && index >= 0 && index < static_cast<int>(closeUpImages.size()) && !closeUpImages[index].Empty())
+    picture->sprite = closeUpImages[index];
+}
+
+eng::Sequence ItemDialog::AnimeThenShowAgain(AnimeParameterList animeList) {
+  GameManager& gm = GameManager::Instance();
+  co_await gm.DoAnime(itemImage.Get(), animeList);
+  gm.ShowItemDialog(ItemType);
+  UpdateScreen();
+}
+
 void ItemDialog::SetItemType(ItemTypes newItemType) {
   ItemType = newItemType;
   UpdateScreen();

@@ -2,10 +2,14 @@
 // items that can be opened, lit, joined or taken apart.
 #pragma once
 
+#include <vector>
+
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/sequence.h"
 #include "engine/ui.h"
 #include "game/core/enums.h"
+#include "game/rooms/anime_parameter.h"
 
 namespace game {
 
@@ -23,6 +27,15 @@ class ItemDialog : public eng::Component {
     d.template base<eng::Component>();
     d.field("itemImage", &ItemDialog::itemImage);
   }
+
+ protected:
+  // The close-up's own picture of ItemType from a table by item number, over
+  // the slot icon the base shows; an item without one keeps the icon.
+  void ShowCloseUpPicture(const std::vector<eng::Sprite>& closeUpImages);
+  // The close-up step after an item turned into another: the frames on the
+  // close-up picture with the game UI blocked, then the close-up shown again
+  // on ItemType (the end of the frames shows the UI the close-up hides).
+  eng::Sequence AnimeThenShowAgain(AnimeParameterList animeList);
 };
 
 class ItemDialogCloseButton : public eng::Component {

@@ -46,14 +46,7 @@ void TransformItemDialog::Transform(ItemTransformButton& button) {
   SoundManager::Play(button.clickSound);
   ItemManager::Instance().ChangeItem(button.fromItem, button.toItem);
   ItemType = button.toItem;
-  StartSequence(afterTransform(button.animeParamList));
-}
-
-eng::Sequence TransformItemDialog::afterTransform(AnimeParameterList animeList) {
-  GameManager& gm = GameManager::Instance();
-  co_await gm.DoAnime(itemImage.Get(), animeList);
-  gm.ShowItemDialog(ItemType);
-  UpdateScreen();
+  StartSequence(AnimeThenShowAgain(button.animeParamList));
 }
 
 ESCAPE_COMPONENT(ItemTransformButton);

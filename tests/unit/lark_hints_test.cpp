@@ -13,11 +13,7 @@ using namespace lark;
 
 namespace {
 
-// One thing a player does, as the save file sees it.
-struct Event {
-  enum Kind { Got, Used, Clear } kind;
-  int number;
-};
+using Event = stage_test::PlayEvent;
 
 // The walkthrough of the design note, as state changes.
 const std::vector<Event> kPlay = {
@@ -33,11 +29,7 @@ const std::vector<Event> kPlay = {
 };
 
 // Index in kPlay of an event (the state after it is "done up to here").
-int IndexOf(Event::Kind kind, int number) {
-  for (int i = 0; i < static_cast<int>(kPlay.size()); ++i)
-    if (kPlay[i].kind == kind && kPlay[i].number == number) return i;
-  return -1;
-}
+int IndexOf(Event::Kind kind, int number) { return stage_test::IndexOf(kPlay, kind, number); }
 
 struct HintCase {
   const char* name;
@@ -71,13 +63,7 @@ TEST_P(LarkHints, FollowTheNaturalOrder) {
   const HintCase& c = GetParam();
   Session s({}, false);
   game::DataManager& data = s.data();
-  for (int i = 0; i <= c.doneThrough; ++i) {
-    const Event& e = kPlay[i];
-    if (e.kind == Event::Clear)
-      data.SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
-    else
-      data.SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
-  }
+  stage_test::SaveThrough(data, kPlay, c.doneThrough);
   for (int n : c.alsoGot) data.SaveItemStatus(Item(n), ItemStatus::Belonging);
   for (int n : c.alsoUsed) data.SaveItemStatus(Item(n), ItemStatus::Used);
   game::OriginalManager* original = game::OriginalManager::Find();
@@ -92,13 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Table, LarkHints, ::testing::ValuesIn(kCases),
 // never got (an interrupted gift) still goes on to the loft.
 TEST(LarkHintsEdge, BellUsedWithoutGotPassesStep36) {
   Session s({}, false);
-  for (int i = 0; i <= IndexOf(Event::Used, 17); ++i) {
-    const Event& e = kPlay[i];
-    if (e.kind == Event::Clear)
-      s.data().SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
-    else
-      s.data().SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
-  }
+  stage_test::SaveThrough(s.data(), kPlay, IndexOf(Event::Used, 17));
   EXPECT_EQ(game::OriginalManager::Find()->showHintMessage(), (std::vector<int>{146}));
   s.data().SaveItemStatus(Item(20), ItemStatus::Used);
   EXPECT_EQ(game::OriginalManager::Find()->showHintMessage(), (std::vector<int>{147, 148}));

@@ -12,11 +12,7 @@ using namespace sparrow;
 
 namespace {
 
-// One thing a player does, as the save file sees it.
-struct Event {
-  enum Kind { Got, Used, Clear } kind;
-  int number;
-};
+using Event = stage_test::PlayEvent;
 
 // The walk through of the design note, as state changes.
 const std::vector<Event> kPlay = {
@@ -33,12 +29,7 @@ const std::vector<Event> kPlay = {
     {Event::Used, 25}, {Event::Got, 24},  {Event::Used, 24}, {Event::Clear, 30},
 };
 
-int IndexOf(Event::Kind kind, int number) {
-  for (int i = 0; i < static_cast<int>(kPlay.size()); ++i)
-    if (kPlay[i].kind == kind && kPlay[i].number == number) return i;
-  ADD_FAILURE() << "no such event";
-  return -1;
-}
+int IndexOf(Event::Kind kind, int number) { return stage_test::IndexOf(kPlay, kind, number); }
 
 struct HintCase {
   const char* name;
@@ -71,13 +62,7 @@ class SparrowHints : public ::testing::TestWithParam<HintCase> {};
 TEST_P(SparrowHints, FollowTheNaturalOrder) {
   const HintCase& c = GetParam();
   Session s;
-  for (int i = 0; i <= c.doneThrough; ++i) {
-    const Event& e = kPlay[i];
-    if (e.kind == Event::Clear)
-      s.data().SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
-    else
-      s.data().SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
-  }
+  stage_test::SaveThrough(s.data(), kPlay, c.doneThrough);
   for (int n : c.alsoGot) s.data().SaveItemStatus(Item(n), ItemStatus::Belonging);
   game::SparrowOriginalManager* original = game::SparrowOriginalManager::Find();
   ASSERT_NE(original, nullptr);

@@ -147,6 +147,13 @@ class Walk:
         self.line("tap %s%d" % (SLOT, self.slots.index(item)))
         self.selected = item
 
+    def use(self, item, spot, wait=None):
+        """Selects the item and taps hot spot `spot` with it: a use that takes
+        it out of its slot."""
+        self.select(item)
+        self.tap(spot, wait)
+        self.used(item)
+
     def closeup(self, item):
         """Opens the item's close-up (a tap on the selected slot)."""
         if self.selected != item:
@@ -218,6 +225,19 @@ class Walk:
             self.line("expect title")
         self.line("tap " + TITLE_CONTINUE)
         self.line("expect game")
+        self.moved_to(first_room)
+
+    def title_and_continue(self, first_room, home=TOP_BAR_HOME):
+        """Home (the top bar's, or the clear dialog's CLEAR_DIALOG_HOME), the
+        interstitial closed, the title view, Continue."""
+        self.line("tap " + home)
+        self.wait(0.2)
+        self.line("tap " + INTERSTITIAL_CLOSE)
+        self.wait(0.2)
+        self.line("expect title")
+        self.line("tap " + TITLE_CONTINUE)
+        self.line("expect game")
+        self.selected = None
         self.moved_to(first_room)
 
     def restarted(self):

@@ -22,6 +22,12 @@ WASHI, TATAMI, BAMBOO, CEDAR, VERMILION, INDIGO, MOON, BELL = palette.use(
     indigo="#2F3F66", moon="#F2C94C", bellflower="#8A5A9E", highlight="washi")
 
 
+def save_states(draw, **views):
+    """Saves whole views: each name's picture is draw(its state)."""
+    for name, state in views.items():
+        save_view(name, draw(state))
+
+
 def P(x, y):
     """The SVG pixel of room point (x, y)."""
     return x + 360, 360 - y
@@ -929,9 +935,7 @@ def cubby_view(state):
     return g
 
 
-save_view("room_01_04", cubby_view("shut"))
-save_view("room_01_04_open", cubby_view("key"))
-save_view("room_01_04_empty", cubby_view("empty"))
+save_states(cubby_view, room_01_04="shut", room_01_04_open="key", room_01_04_empty="empty")
 
 
 def drawer_view(state, contents=None):
@@ -1057,11 +1061,12 @@ def shrine_view(state):
     return g + sub(shrine_cabinet, 360, 380, 1.35, state)
 
 
-save_view("room_03_02", shrine_view("shut"))
-save_view("room_03_02_open", shrine_view("open"))
-save_view("room_03_02_pulled", shrine_view("pulled"))
-save_view("cord_03_1", shrine_view("half"))
-save_view("cord_03_2", shrine_view("pulled"))
+save_states(shrine_view,
+            room_03_02="shut",
+            room_03_02_open="open",
+            room_03_02_pulled="pulled",
+            cord_03_1="half",
+            cord_03_2="pulled")
 
 
 # ---- the guest room: the peg wall, the board, the box ------------------------------
@@ -1171,11 +1176,12 @@ def box_view(state):
     return g
 
 
-save_view("room_03_04", box_view("nailed"))
-save_view("nail_1", box_view("pulling"))
-save_view("nail_2", box_view("doll"))
-save_view("room_03_04_open", box_view("doll"))
-save_view("room_03_04_empty", box_view("empty"))
+save_states(box_view,
+            room_03_04="nailed",
+            nail_1="pulling",
+            nail_2="doll",
+            room_03_04_open="doll",
+            room_03_04_empty="empty")
 
 
 # ---- the kitchen ---------------------------------------------------------------------
@@ -1243,8 +1249,7 @@ def kitchen(lit):
     return g
 
 
-save_view("room_04", kitchen(False))
-save_view("room_04_lit", kitchen(True))
+save_states(kitchen, room_04=False, room_04_lit=True)
 with outline(SMALL_WIDTH):
     save_picture("kitchen_bowl", document(70, sub(dough_bowl, 35, 25, 0.42, True), 50))
     save_picture("kitchen_timer", document(40, sub(sand_timer, 20, 30, 0.34), 60))
@@ -1291,8 +1296,7 @@ def drawer_front(centre, w, h, plaques=False):
     return g
 
 
-save_view("room_04_01", cupboard_inside(True))
-save_view("room_04_01_empty", cupboard_inside(False))
+save_states(cupboard_inside, room_04_01=True, room_04_01_empty=False)
 with outline(SMALL_WIDTH):
     save_picture("shelf_timer", document(120, sub(sand_timer, 60, 75, 0.75), 150))
     save_picture("cupboard_drawer_open", document(420, rect(10, 90, 400, 60, CEDAR, 4) + rect(24, 96, 372, 44, OUTLINE, 0, 0, 0.5)
@@ -1320,9 +1324,7 @@ def drawer_lock(state):
     return g
 
 
-save_view("room_04_01_01", drawer_lock("shut"))
-save_view("room_04_01_01_open", drawer_lock("doll"))
-save_view("room_04_01_01_empty", drawer_lock("empty"))
+save_states(drawer_lock, room_04_01_01="shut", room_04_01_01_open="doll", room_04_01_01_empty="empty")
 
 
 def firebox(state):
@@ -1344,11 +1346,7 @@ def firebox(state):
     return g
 
 
-save_view("room_04_02", firebox("cold"))
-save_view("room_04_02_lit", firebox("lit"))
-save_view("fire_1", firebox("spark"))
-save_view("fire_2", firebox("catch"))
-save_view("fire_3", firebox("lit"))
+save_states(firebox, room_04_02="cold", room_04_02_lit="lit", fire_1="spark", fire_2="catch", fire_3="lit")
 with outline(SMALL_WIDTH):
     save_picture("firebox_steam", document(420, "".join(path("M%d 140 q-20 -30 0 -60 q20 -30 0 -60" % x, "none", 10, None, WASHI)
                                                         for x in (120, 210, 300)), 140))
@@ -1390,8 +1388,7 @@ def basket_view(dango_there):
     return g
 
 
-save_view("room_04_03_01", basket_view(True))
-save_view("room_04_03_01_empty", basket_view(False))
+save_states(basket_view, room_04_03_01=True, room_04_03_01_empty=False)
 
 
 def kettle_view(state):
@@ -1406,9 +1403,7 @@ def kettle_view(state):
     return g
 
 
-save_view("room_04_04", kettle_view("cold"))
-save_view("room_04_04_hot", kettle_view("hot"))
-save_view("room_04_04_empty", kettle_view("taken"))
+save_states(kettle_view, room_04_04="cold", room_04_04_hot="hot", room_04_04_empty="taken")
 
 
 # ---- the tea room -----------------------------------------------------------------------
@@ -1555,8 +1550,7 @@ def tea_doll_view(state="cup0", doll_pose="stand", doll_at=0):
     return g
 
 
-save_view("room_07_02", tea_doll_view("cup0"))
-save_view("room_07_02_cup", tea_doll_view("cup"))
+save_states(tea_doll_view, room_07_02="cup0", room_07_02_cup="cup")
 save_view("room_07_02_served", tea_doll_view("served", "stand", -120))
 save_view("room_07_02_pulled", tea_doll_view("pulled", "stand", -120))
 save_view("doll_bow", tea_doll_view("cup0", "bow"))
@@ -1684,9 +1678,7 @@ def bench_view(state):
     return g
 
 
-save_view("room_08_03", bench_view("down"))
-save_view("room_08_03_open", bench_view("piece"))
-save_view("room_08_03_empty", bench_view("empty"))
+save_states(bench_view, room_08_03="down", room_08_03_open="piece", room_08_03_empty="empty")
 
 FLOWER_FACES = {"pampas": lambda: moved(pampas_spray(), -6, 44, 0.45), "bellflower": lambda: moved(bellflower_head(1.4), 0, 0),
                 "clover": lambda: moved(clover(0.5), -14, 50), "patrinia": lambda: moved(patrinia(0.9), 0, 46),
@@ -1715,9 +1707,7 @@ def letter_box_view(state):
     return g
 
 
-save_view("room_08_04", letter_box_view("shut"))
-save_view("room_08_04_open", letter_box_view("key"))
-save_view("room_08_04_empty", letter_box_view("empty"))
+save_states(letter_box_view, room_08_04="shut", room_08_04_open="key", room_08_04_empty="empty")
 
 
 
@@ -1848,8 +1838,7 @@ def lantern_pond_view(lit, frame=None):
     return g
 
 
-save_view("room_09_01", lantern_pond_view(False))
-save_view("room_09_01_lit", lantern_pond_view(True))
+save_states(lantern_pond_view, room_09_01=False, room_09_01_lit=True)
 save_view("plantern_1", lantern_pond_view(False, "candle"))
 save_view("plantern_2", lantern_pond_view(True))
 with outline(SMALL_WIDTH):
@@ -1873,8 +1862,7 @@ def pampas_view(plume, snip=None):
     return g
 
 
-save_view("room_09_02", pampas_view(True))
-save_view("room_09_02_cut", pampas_view(False))
+save_states(pampas_view, room_09_02=True, room_09_02_cut=False)
 save_view("snip_1", pampas_view(True, 1))
 save_view("snip_2", pampas_view(False, 2))
 
@@ -1898,9 +1886,7 @@ def stone_windows_view(door="shut"):
     return g
 
 
-save_view("room_09_03", stone_windows_view("shut"))
-save_view("stone_1", stone_windows_view("half"))
-save_view("stone_2", stone_windows_view("open"))
+save_states(stone_windows_view, room_09_03="shut", stone_1="half", stone_2="open")
 with outline(SMALL_WIDTH):
     save_picture("bead", document(44, circle(22, 22, 18, WASHI)))
 
@@ -1915,10 +1901,7 @@ def fire_box_view(state):
     return g
 
 
-save_view("room_09_03_01", fire_box_view("hanging"))
-save_view("room_09_03_01_lit", fire_box_view("pulled"))
-save_view("cord_09_1", fire_box_view("half"))
-save_view("cord_09_2", fire_box_view("pulled"))
+save_states(fire_box_view, room_09_03_01="hanging", room_09_03_01_lit="pulled", cord_09_1="half", cord_09_2="pulled")
 
 
 def persimmon_view(fruit, pole_at=None):
@@ -1950,8 +1933,7 @@ def pond_view(doll):
     return g
 
 
-save_view("room_09_05", pond_view(True))
-save_view("room_09_05_empty", pond_view(False))
+save_states(pond_view, room_09_05=True, room_09_05_empty=False)
 
 
 # ---- the moon terrace -----------------------------------------------------------------
@@ -2010,8 +1992,7 @@ def terrace(net_there=True):
     return g
 
 
-save_view("room_13", terrace(True))
-save_view("room_13_empty", terrace(False))
+save_states(terrace, room_13=True, room_13_empty=False)
 with outline(SMALL_WIDTH):
     save_picture("terrace_gate_open", document(200, sub(bamboo_gate, 100, 150, 0.82, True, False), 300))
 
@@ -2024,8 +2005,7 @@ def gate_view(open_):
     return g + sub(bamboo_gate, 360, 380, 1.6, open_)
 
 
-save_view("room_13_01", gate_view(False))
-save_view("room_13_01_open", gate_view(True))
+save_states(gate_view, room_13_01=False, room_13_01_open=True)
 
 OFFER_DRAW = {"glass": lambda: moon_glass(0.9), "flower": lambda: bellflower_head(1.5), "persimmon": lambda: persimmon(1.1),
               "pampas": lambda: moved(pampas_spray(), -6, 44, 0.45), "dango": lambda: dango(0.7, False),
@@ -2104,9 +2084,7 @@ def jar_view(state):
     return g
 
 
-save_view("room_13_02", jar_view("bottle"))
-save_view("room_13_02_opener", jar_view("opener"))
-save_view("room_13_02_empty", jar_view("empty"))
+save_states(jar_view, room_13_02="bottle", room_13_02_opener="opener", room_13_02_empty="empty")
 
 
 def table_view(state):
@@ -2124,11 +2102,12 @@ def table_view(state):
     return g
 
 
-save_view("room_13_03", table_view("empty"))
-save_view("pour_1", table_view("pour"))
-save_view("pour_2", table_view("full"))
-save_view("room_13_03_full", table_view("full"))
-save_view("room_13_03_empty", table_view("taken"))
+save_states(table_view,
+            room_13_03="empty",
+            pour_1="pour",
+            pour_2="full",
+            room_13_03_full="full",
+            room_13_03_empty="taken")
 
 
 # ---- the bottle's close-up, the card ---------------------------------------------------
@@ -2159,9 +2138,7 @@ def chest_drawer_view(state):
     return drawer_view("open", contents)
 
 
-save_view("room_07_03", chest_drawer_view("shut"))
-save_view("room_07_03_open", chest_drawer_view("scissors"))
-save_view("room_07_03_empty", chest_drawer_view("empty"))
+save_states(chest_drawer_view, room_07_03="shut", room_07_03_open="scissors", room_07_03_empty="empty")
 
 
 def caddy_view(state):
@@ -2175,9 +2152,7 @@ def caddy_view(state):
     return g
 
 
-save_view("room_07_04", caddy_view("shut"))
-save_view("room_07_04_open", caddy_view("piece"))
-save_view("room_07_04_empty", caddy_view("empty"))
+save_states(caddy_view, room_07_04="shut", room_07_04_open="piece", room_07_04_empty="empty")
 
 
 def top_drawer_view(state):
@@ -2191,6 +2166,4 @@ def top_drawer_view(state):
     return drawer_view("open", contents)
 
 
-save_view("room_07_05", top_drawer_view("shut"))
-save_view("room_07_05_open", top_drawer_view("flower"))
-save_view("room_07_05_empty", top_drawer_view("empty"))
+save_states(top_drawer_view, room_07_05="shut", room_07_05_open="flower", room_07_05_empty="empty")

@@ -1,8 +1,9 @@
 #include "game/stages/sparrow/sparrow_item_dialog.h"
 
+#include <utility>
+
 #include "game/core/sound_manager.h"
 #include "game/items/item_manager.h"
-#include "game/ui/game_manager.h"
 
 namespace game {
 
@@ -14,10 +15,7 @@ constexpr ItemTypes kOpenBottle = Item(25);
 
 void SparrowItemDialog::UpdateScreen() {
   ItemDialog::UpdateScreen();
-  const int index = ToInt(ItemType);
-  eng::Image* picture = itemImage.Get();
-  if (picture && index >= 0 && index < static_cast<int>(closeUpImages.size()) && !closeUpImages[index].Empty())
-    picture->sprite = closeUpImages[index];
+  ShowCloseUpPicture(closeUpImages);
   if (eng::Node* n = bottleButton.Get()) n->SetActive(ItemType == kBottle);
 }
 
@@ -34,12 +32,7 @@ void SparrowItemDialog::OpenBottle() {
   StartSequence(animeItem(openBottleAnimeList));
 }
 
-eng::Sequence SparrowItemDialog::animeItem(AnimeParameterList list) {
-  GameManager& gm = GameManager::Instance();
-  co_await gm.DoAnime(itemImage.Get(), list);
-  gm.ShowItemDialog(ItemType);
-  UpdateScreen();
-}
+eng::Sequence SparrowItemDialog::animeItem(AnimeParameterList list) { return AnimeThenShowAgain(std::move(list)); }
 
 ESCAPE_COMPONENT(SparrowItemDialog);
 

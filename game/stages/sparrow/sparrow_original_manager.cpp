@@ -1,6 +1,7 @@
 #include "game/stages/sparrow/sparrow_original_manager.h"
 
 #include "game/core/data_manager.h"
+#include "game/core/hint_steps.h"
 
 namespace game {
 
@@ -8,32 +9,23 @@ namespace {
 
 constexpr LogicFlags kLamps[] = {Flag(8), Flag(9), Flag(10)};
 
-enum class Test { Got, Used, Clear, UsedDolls };
-
-struct Step {
-  Test test;
-  int number;  // item or flag number (Item007 -> 7)
-  std::vector<int> result;
-};
+using S = HintStep;
 
 // In the order a player makes progress. Two ids are shared on purpose: 121
 // nudges toward the kitchen cupboard at steps 14 and 17, and its texts are
 // written for both. The lantern-3 step has an answer of its own (154): the
 // hint of the flower step (132) cannot also tell how to light it.
-const std::vector<Step>& Steps() {
-  static const std::vector<Step> steps = {
-      {Test::Got, 2, {101}},         {Test::Got, 5, {102, 103}},   {Test::Got, 3, {104}},
-      {Test::Got, 6, {105, 106}},    {Test::Got, 7, {107, 108}},   {Test::Used, 7, {109, 110}},
-      {Test::Got, 1, {111}},         {Test::Used, 1, {112}},       {Test::Got, 8, {113, 114}},
-      {Test::Got, 9, {115, 116}},    {Test::Got, 4, {117}},        {Test::Got, 10, {118, 119}},
-      {Test::Used, 10, {120}},       {Test::Got, 11, {121}},       {Test::Got, 12, {122, 123}},
-      {Test::Used, 12, {124}},       {Test::Got, 13, {121, 125}},  {Test::Got, 17, {126, 127}},
-      {Test::Got, 14, {128}},        {Test::Got, 15, {129, 130}},  {Test::UsedDolls, 0, {131}},
-      {Test::Got, 18, {132, 133}},   {Test::Used, 18, {134}},      {Test::Got, 16, {135, 136}},
-      {Test::Clear, 8, {137}},       {Test::Used, 19, {138}},      {Test::Clear, 9, {139, 140}},
-      {Test::Got, 20, {141, 142}},   {Test::Clear, 10, {143, 154}}, {Test::Got, 21, {144, 145}},
-      {Test::Got, 22, {146}},        {Test::Got, 23, {147, 148}},  {Test::Got, 25, {149}},
-      {Test::Got, 24, {150}},        {Test::Used, 24, {151}},
+const std::vector<HintStep>& Steps() {
+  static const std::vector<HintStep> steps = {
+      S::Got(2, {101}),         S::Got(5, {102, 103}),    S::Got(3, {104}),          S::Got(6, {105, 106}),
+      S::Got(7, {107, 108}),    S::Used(7, {109, 110}),   S::Got(1, {111}),          S::Used(1, {112}),
+      S::Got(8, {113, 114}),    S::Got(9, {115, 116}),    S::Got(4, {117}),          S::Got(10, {118, 119}),
+      S::Used(10, {120}),       S::Got(11, {121}),        S::Got(12, {122, 123}),    S::Used(12, {124}),
+      S::Got(13, {121, 125}),   S::Got(17, {126, 127}),   S::Got(14, {128}),         S::Got(15, {129, 130}),
+      S::UsedAll({13, 14, 15}, {131}), S::Got(18, {132, 133}), S::Used(18, {134}),   S::Got(16, {135, 136}),
+      S::Clear(8, {137}),       S::Used(19, {138}),       S::Clear(9, {139, 140}),   S::Got(20, {141, 142}),
+      S::Clear(10, {143, 154}), S::Got(21, {144, 145}),   S::Got(22, {146}),         S::Got(23, {147, 148}),
+      S::Got(25, {149}),        S::Got(24, {150}),        S::Used(24, {151}),
   };
   return steps;
 }
@@ -41,32 +33,13 @@ const std::vector<Step>& Steps() {
 // Every step passed: the gate.
 const std::vector<int> kAllDone = {152, 153};
 
-bool Passed(const DataManager& data, const Step& step) {
-  switch (step.test) {
-    case Test::Got:
-      return data.GotItem(Item(step.number));
-    case Test::Used:
-      return data.UsedItem(Item(step.number));
-    case Test::Clear:
-      return data.IsClearFlag(Flag(step.number));
-    case Test::UsedDolls:
-      return data.UsedItem(Item(13)) && data.UsedItem(Item(14)) && data.UsedItem(Item(15));
-  }
-  return false;
-}
-
 void Append(AnimeParameterList& to, const AnimeParameterList& from) {
   for (const AnimeParameter& frame : from) to.Add(frame);
 }
 
 }  // namespace
 
-std::vector<int> SparrowOriginalManager::showHintMessage() {
-  const DataManager& data = DataManager::Instance();
-  for (const Step& step : Steps())
-    if (!Passed(data, step)) return step.result;
-  return kAllDone;
-}
+std::vector<int> SparrowOriginalManager::showHintMessage() { return FirstHint(Steps(), kAllDone); }
 
 int SparrowOriginalManager::GetLampCount() const {
   const DataManager& data = DataManager::Instance();
@@ -107,12 +80,7 @@ std::vector<ItemTypes> SparrowOriginalManager::ItemsUsedByCode() const {
   return {Item(22), Item(23), Item(13), Item(14), Item(15), Item(19)};
 }
 
-std::vector<std::vector<int>> SparrowOriginalManager::HintResults() const {
-  std::vector<std::vector<int>> results;
-  for (const Step& step : Steps()) results.push_back(step.result);
-  results.push_back(kAllDone);
-  return results;
-}
+std::vector<std::vector<int>> SparrowOriginalManager::HintResults() const { return HintResultsOf(Steps(), kAllDone); }
 
 std::vector<int> SparrowOriginalManager::TextIdsShownByCode() const {
   std::vector<int> ids;
