@@ -91,7 +91,7 @@ rooms.append(room("Room_01", "room_01", {
      zoom("Zoom_Glass", 70, -35, 150, 90, "Room_01_02", active=False),
      zoom("Zoom_Flower", 150, 10, 100, 130, "Room_01_03", active=False),
      zoom("Zoom_GuestRoom", -215, 160, 150, 220, "Sparrow_03_Front"),
-     zoom("Zoom_ShoeCupboard", 240, -180, 140, 160, "Room_01_04"),
+     zoom("Zoom_ShoeCupboard", 265, -130, 130, 140, "Room_01_04"),
      zoom("Zoom_CounterDrawer", -100, -165, 140, 90, "Room_01_05")],
     left="Room_09", right="Room_04"))
 
