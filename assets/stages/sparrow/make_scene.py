@@ -166,7 +166,7 @@ rooms.append(room("Sparrow_03_Back", "room_03_back", {
     "defaultSprite": sprite("room_03_back"), "imageFlags": "./Pole", "imageNail": "./Nail",
     "puzzle0Sprite": sprite("board_0"), "puzzle1Sprite": sprite("board_1"), "puzzle2Sprite": sprite("board_2"),
     "imagePuzzle": "./Board"},
-    [picture("Pole", "pole_on_pegs", -170, 150, 300, 100),
+    [picture("Pole", "pole_on_pegs", -170, 160, 300, 140),
      picture("Nail", "nail", 220, 175, 40, 40),
      picture("Board", "board_0", 40, 0, 290, 290),
      hotspot("Get_Pole", -170, 150, 260, 100, "pickup"),

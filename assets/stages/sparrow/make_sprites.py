@@ -234,8 +234,8 @@ def pampas_plume(h=200, s=1.0, bend=1):
         t = 0.55 + i * 0.06
         x = 10 * bend * s * 2 * t * (1 - t) + tip[0] * t * t
         y = -h * 0.6 * s * 2 * t * (1 - t) + tip[1] * t * t
-        g += ellipse(x + 8 * bend * s, y + 4 * s, 16 * s, 6 * s, WASHI, 0, 0.9)
-        g += ellipse(x - 6 * bend * s, y + 8 * s, 14 * s, 5 * s, TATAMI, 0, 0.9)
+        g += ellipse(x + 8 * bend * s, y + 4 * s, 16 * s, 6 * s, WASHI, 1.5 * s, 0.9)
+        g += ellipse(x - 6 * bend * s, y + 8 * s, 14 * s, 5 * s, TATAMI, 1.5 * s, 0.9)
     for i in range(3):
         g += path("M0 %s q%s %s %s %s" % (num(-i * 20 * s), num(-30 * s), num(-40 * s), num(-50 * s), num(-70 * s)), "none", 3 * s, None, BAMBOO)
     return g
@@ -561,11 +561,11 @@ def opener():
 
 def pole(pennant=True):
     """The bamboo pole (about 300 px long, lying along x) with its little pennant."""
-    g = rect(-150, -6, 300, 12, BAMBOO, 5)
+    g = rect(-150, -11, 300, 22, BAMBOO, 8)
     for x in (-90, -20, 50, 120):
-        g += line(x, -6, x, 6, 3, OUTLINE, 0.6)
+        g += line(x, -11, x, 11, 3, OUTLINE, 0.6)
     if pennant:
-        g += polygon([(130, -6), (130, -60), (70, -34)], VERMILION) + circle(104, -32, 6, WASHI, 0)
+        g += polygon([(132, -11), (132, -76), (62, -44)], VERMILION) + circle(104, -44, 7, WASHI, 0)
     return g
 
 
@@ -614,11 +614,11 @@ ITEM_BACKDROP = (rect(0, 0, 520, 520, WASHI, 0, 0) + rect(0, 0, 520, 520, TATAMI
 
 # name, drawing, icon scale, turn
 ITEM_DRAWINGS = [
-    ("pampas", lambda: moved(pampas_spray(), 0, 100), 0.5, 20), ("pole", lambda: pole(True), 0.3, -40), ("chestnut", lambda: chestnut(1.0), 1.1, 0),
+    ("pampas", lambda: moved(pampas_spray(), -10, 100), 0.44, 20), ("pole", lambda: pole(True), 0.3, -40), ("chestnut", lambda: chestnut(1.0), 1.1, 0),
     ("rabbit", lambda: rabbit(1.0), 0.9, 0), ("persimmon", lambda: persimmon(1.0), 1.1, 0),
     ("smallkey", small_key, 0.45, -30), ("scissors", scissors, 0.42, 30),
     ("piece_left", lambda: piece("left"), 0.55, 0), ("piece_right", lambda: piece("right"), 0.55, 0),
-    ("striker", striker, 0.55, -15), ("dough", dough_bowl, 0.55, 0), ("dango", lambda: dango(1.0), 0.5, 0),
+    ("striker", striker, 0.55, -15), ("dough", dough_bowl, 0.55, 0), ("dango", lambda: moved(dango(1.0), 0, -34), 0.52, 0),
     ("doll_tall", lambda: kokeshi("tall"), 0.42, 0), ("doll_round", lambda: kokeshi("round"), 0.48, 0),
     ("doll_hat", lambda: kokeshi("hat"), 0.45, 0), ("shrinekey", shrine_key, 0.4, -30), ("pincers", pincers, 0.4, 35),
     ("bellflower", lambda: moved(bellflower(1.0), 0, 80), 0.5, 20), ("candle", candle, 0.55, 20), ("tea", lambda: tea_cup(True, False), 0.6, 0),
