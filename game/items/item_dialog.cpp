@@ -10,17 +10,22 @@ void ItemDialog::OnActivate() { UpdateScreen(); }
 
 void ItemDialog::UpdateScreen() {
   if (ItemType == ItemTypes::None) return;
-  if (eng::Image* img = itemImage.Get()) img->sprite = ItemManager::Instance().GetItemImage(ItemType);
-}
-
-void ItemDialog::ShowCloseUpPicture(const std::vector<eng::Sprite>& closeUpImages) {
+  eng::Image* img = itemImage.Get();
+  if (!img) return;
   const int index = ToInt(ItemType);
-  eng::Image* picture = itemImage.Get();
-  if (picture && index >= 0 && index < static_cast<int>(closeUpImages.size()) && !closeUpImages[index].Empty())
-    picture->sprite = closeUpImages[index];
+  if (index >= 0 && index < static_cast<int>(closeUpImages.size()) && !closeUpImages[index].Empty())
+    img->sprite = closeUpImages[index];
+  else
+    img->sprite = ItemManager::Instance().GetItemImage(ItemType);
 }
 
-eng::Sequence ItemDialog::AnimeThenShowAgain(AnimeParameterList animeList) {
+void ItemDialog::ChangeShownItem(ItemTypes from, ItemTypes to, const AnimeParameterList& animeList) {
+  ItemManager::Instance().ChangeItem(from, to);
+  ItemType = to;
+  StartSequence(afterChange(animeList));
+}
+
+eng::Sequence ItemDialog::afterChange(AnimeParameterList animeList) {
   GameManager& gm = GameManager::Instance();
   co_await gm.DoAnime(itemImage.Get(), animeList);
   gm.ShowItemDialog(ItemType);

@@ -17,6 +17,9 @@ class ItemDialog : public eng::Component {
  public:
   eng::Handle<eng::Image> itemImage;
   ItemTypes ItemType = ItemTypes::None;
+  // The close-up's own picture of each item, by item number (Item001 first),
+  // drawn for the large view; an item without one shows its slot icon.
+  std::vector<eng::Sprite> closeUpImages;
 
   void OnActivate() override;
   virtual void UpdateScreen();
@@ -26,16 +29,19 @@ class ItemDialog : public eng::Component {
   static void describe(D& d) {
     d.template base<eng::Component>();
     d.field("itemImage", &ItemDialog::itemImage);
+    d.field("closeUpImages", &ItemDialog::closeUpImages);
   }
 
  protected:
-  // The close-up's own picture of ItemType from a table by item number, over
-  // the slot icon the base shows; an item without one keeps the icon.
-  void ShowCloseUpPicture(const std::vector<eng::Sprite>& closeUpImages);
-  // The close-up step after an item turned into another: the frames on the
-  // close-up picture with the game UI blocked, then the close-up shown again
-  // on ItemType (the end of the frames shows the UI the close-up hides).
-  eng::Sequence AnimeThenShowAgain(AnimeParameterList animeList);
+  // The close-up step of an item turned into another: one write swaps the
+  // items (the new one in the freed slot unless an earlier one is empty),
+  // ItemType becomes `to`, the frames play on the picture with the game UI
+  // blocked, then the close-up is restored on the new item.
+  void ChangeShownItem(ItemTypes from, ItemTypes to, const AnimeParameterList& animeList);
+  // Its second half, for a change the subclass makes itself: the frames on
+  // the picture with the game UI blocked, then the close-up restored on
+  // ItemType.
+  eng::Sequence afterChange(AnimeParameterList animeList);
 };
 
 class ItemDialogCloseButton : public eng::Component {

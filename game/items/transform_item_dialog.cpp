@@ -44,9 +44,7 @@ void TransformItemDialog::UpdateScreen() {
 void TransformItemDialog::Transform(ItemTransformButton& button) {
   if (!button.ShownFor(ItemType) || button.toItem == ItemTypes::None) return;
   SoundManager::Play(button.clickSound);
-  ItemManager::Instance().ChangeItem(button.fromItem, button.toItem);
-  ItemType = button.toItem;
-  StartSequence(AnimeThenShowAgain(button.animeParamList));
+  ChangeShownItem(button.fromItem, button.toItem, button.animeParamList);
 }
 
 ESCAPE_COMPONENT(ItemTransformButton);

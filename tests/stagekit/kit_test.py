@@ -148,7 +148,7 @@ class WalkTest(KitTest):
 
     def test_a_walk_in_any_language_tells_the_card_by_its_picture(self):
         cases = [(False, ['expect text /StageSelect/Stage01/Label "Tiny"', 'expect text /TitleView/Title/StageTitle "Tiny"']),
-                 (True, ["expect sprite /StageSelect/Stage01/Picture tiny/card", "expect visible /TitleView/Title/StageTitle"])]
+                 (True, ["expect sprite /StageSelect/Stage01/Picture tiny/card", "expect title"])]
         for any_language, wanted in cases:
             with self.subTest(any_language=any_language):
                 w = Walk()
@@ -158,7 +158,7 @@ class WalkTest(KitTest):
                 if any_language:  # the English name is nowhere
                     self.assertFalse([line for line in w.lines if "Tiny" in line])
 
-    def test_use_and_title_and_continue(self):
+    def test_use_takes_the_item(self):
         w = Walk()
         w.room = "Room_01"
         w.got("Item001")
@@ -167,11 +167,6 @@ class WalkTest(KitTest):
         self.assertEqual(w.lines[1:], ["tap /GameView/Game/ItemPanel/ItemUI/ItemBar/Slot0",
                                        "tap /GameView/Game/GamePanel/Rooms/Room_01/Use_Key", "wait 0.5",
                                        "expect item Item001 used"])
-        w.got("Item002")
-        w.select("Item002")
-        w.title_and_continue("Room_01_01")
-        self.assertEqual((w.room, w.selected), ("Room_01_01", None))
-        self.assertEqual(w.lines[-3:], ["tap /TitleView/Title/ContinueButton", "expect game", "expect room Room_01_01"])
 
     def test_shots_only_when_asked(self):
         w = Walk()

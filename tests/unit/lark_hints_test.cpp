@@ -13,7 +13,11 @@ using namespace lark;
 
 namespace {
 
-using Event = stage_test::PlayEvent;
+// One thing a player does, as the save file sees it.
+struct Event {
+  enum Kind { Got, Used, Clear } kind;
+  int number;
+};
 
 // The walkthrough of the design note, as state changes.
 const std::vector<Event> kPlay = {
@@ -29,7 +33,11 @@ const std::vector<Event> kPlay = {
 };
 
 // Index in kPlay of an event (the state after it is "done up to here").
-int IndexOf(Event::Kind kind, int number) { return stage_test::IndexOf(kPlay, kind, number); }
+int IndexOf(Event::Kind kind, int number) {
+  for (int i = 0; i < static_cast<int>(kPlay.size()); ++i)
+    if (kPlay[i].kind == kind && kPlay[i].number == number) return i;
+  return -1;
+}
 
 struct HintCase {
   const char* name;
@@ -63,7 +71,13 @@ TEST_P(LarkHints, FollowTheNaturalOrder) {
   const HintCase& c = GetParam();
   Session s({}, false);
   game::DataManager& data = s.data();
-  stage_test::SaveThrough(data, kPlay, c.doneThrough);
+  for (int i = 0; i <= c.doneThrough; ++i) {
+    const Event& e = kPlay[i];
+    if (e.kind == Event::Clear)
+      data.SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
+    else
+      data.SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
+  }
   for (int n : c.alsoGot) data.SaveItemStatus(Item(n), ItemStatus::Belonging);
   for (int n : c.alsoUsed) data.SaveItemStatus(Item(n), ItemStatus::Used);
   game::OriginalManager* original = game::OriginalManager::Find();
@@ -78,7 +92,13 @@ INSTANTIATE_TEST_SUITE_P(Table, LarkHints, ::testing::ValuesIn(kCases),
 // never got (an interrupted gift) still goes on to the loft.
 TEST(LarkHintsEdge, BellUsedWithoutGotPassesStep36) {
   Session s({}, false);
-  stage_test::SaveThrough(s.data(), kPlay, IndexOf(Event::Used, 17));
+  for (int i = 0; i <= IndexOf(Event::Used, 17); ++i) {
+    const Event& e = kPlay[i];
+    if (e.kind == Event::Clear)
+      s.data().SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
+    else
+      s.data().SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
+  }
   EXPECT_EQ(game::OriginalManager::Find()->showHintMessage(), (std::vector<int>{146}));
   s.data().SaveItemStatus(Item(20), ItemStatus::Used);
   EXPECT_EQ(game::OriginalManager::Find()->showHintMessage(), (std::vector<int>{147, 148}));

@@ -29,7 +29,12 @@ const std::vector<Event> kPlay = {
     {Event::Used, 25}, {Event::Got, 24},  {Event::Used, 24}, {Event::Clear, 30},
 };
 
-int IndexOf(Event::Kind kind, int number) { return stage_test::IndexOf(kPlay, kind, number); }
+int IndexOf(Event::Kind kind, int number) {
+  for (int i = 0; i < static_cast<int>(kPlay.size()); ++i)
+    if (kPlay[i].kind == kind && kPlay[i].number == number) return i;
+  ADD_FAILURE() << "no such event";
+  return -1;
+}
 
 struct HintCase {
   const char* name;
@@ -62,7 +67,7 @@ class SparrowHints : public ::testing::TestWithParam<HintCase> {};
 TEST_P(SparrowHints, FollowTheNaturalOrder) {
   const HintCase& c = GetParam();
   Session s;
-  stage_test::SaveThrough(s.data(), kPlay, c.doneThrough);
+  s.replay(kPlay, c.doneThrough);
   for (int n : c.alsoGot) s.data().SaveItemStatus(Item(n), ItemStatus::Belonging);
   game::SparrowOriginalManager* original = game::SparrowOriginalManager::Find();
   ASSERT_NE(original, nullptr);

@@ -24,14 +24,14 @@ using game::LogicStatus;
 
 struct Session : stage_test::StageSession {
   // opening: let the opening play on entry (a new game); otherwise it has
-  // been seen already.
-  explicit Session(bool opening = false) : StageSession("scenes/sparrow.yaml") {
+  // been seen already (LogicFlag001 saved before Start).
+  explicit Session(bool opening = false)
+      : StageSession("scenes/sparrow.yaml", {}, false) {
     if (!opening) clear({1});
-    enterGame();
+    tap("/TitleView/Title/StartButton");
   }
 
-  ItemStatus status(int item) { return data().GetItemStatus(Item(item)); }
-  bool isClear(int flag) { return data().IsClearFlag(Flag(flag)); }
+  bool played(const std::string& name) { return plays(name) > 0; }
   // The pictures the room shows from now on, one per change, for `seconds`
   // of play.
   std::vector<std::string> framesOf(const std::string& room, float seconds) {

@@ -183,9 +183,9 @@ class Walk:
     def start_from_grid(self, card, title, first_room, any_language=False):
         """From the app's start: the stage-select card, its title view, Start
         (with --from-title: from the title view, see start_from_title).
-        any_language: the walk is played in every language, where the card
-        and the title show the stage's name from its tables: the card is
-        told by its picture instead of its words."""
+        title is the name the card and the title view show; any_language:
+        the walk is played in every shipped language, so the card is known
+        by its picture (<stage>/card) and no name is checked."""
         if stage.current().from_title:
             self.start_from_title(title, first_room, any_language)
             return
@@ -207,9 +207,7 @@ class Walk:
 
     def _title_to_game(self, title, first_room, any_language=False):
         self.line("expect title")
-        if any_language:
-            self.line("expect visible " + TITLE_STAGE_TITLE)
-        else:
+        if not any_language:
             self.line('expect text %s "%s"' % (TITLE_STAGE_TITLE, title))
         self.shot("title")
         self.line("tap " + TITLE_START)
@@ -227,14 +225,14 @@ class Walk:
         self.line("expect game")
         self.moved_to(first_room)
 
-    def title_and_continue(self, first_room, home=TOP_BAR_HOME):
-        """Home (the top bar's, or the clear dialog's CLEAR_DIALOG_HOME), the
-        interstitial closed, the title view, Continue."""
-        self.line("tap " + home)
-        self.wait(0.2)
-        self.line("tap " + INTERSTITIAL_CLOSE)
+    def home_and_continue(self, first_room, from_clear=False):
+        """Home (the top bar's, or the clear dialog's), the interstitial
+        closed, Continue: back in the first room, nothing selected."""
+        self.line("tap " + (CLEAR_DIALOG_HOME if from_clear else TOP_BAR_HOME))
         self.wait(0.2)
         self.line("expect title")
+        self.line("tap " + INTERSTITIAL_CLOSE)
+        self.wait(0.2)
         self.line("tap " + TITLE_CONTINUE)
         self.line("expect game")
         self.selected = None

@@ -3,7 +3,7 @@ sparrow.walk, the restart pair sparrow-resume.1/.2.walk and the half-laid
 offering stands sparrow-progress.1/.2.walk. Regenerate with `make stages`;
 with `--shots --out DIR` every room state gets a `shot`."""
 from stagekit.nodes import ROOMS
-from stagekit.walk import CLEAR_DIALOG, CLEAR_DIALOG_HOME, DIALOG, Walk, grid_card
+from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk, grid_card
 
 CARD = grid_card()  # Sparrow's card: its place in the build list
 OPENING = 5.8  # seven pictures of 0.8 s
@@ -374,7 +374,7 @@ def final(w):
 def after_clear(w):
     """Home, Continue: the gate stands open, the card wears its mark."""
     w.comment("Home from the clear dialog, then Continue: the gate stands open.")
-    w.title_and_continue("Room_01_01", CLEAR_DIALOG_HOME)
+    w.home_and_continue("Room_01_01", from_clear=True)
     w.hint(152, 153)
     w.back("Room_01"); w.left("Room_09"); w.left("Room_08")
     w.zoom("Zoom_TerraceDoor", "Room_08_01"); w.tap("Open_Door", 0.9); w.moved_to("Room_13")
@@ -475,7 +475,7 @@ def progress():
     w.back("Sparrow_03_Front"); stands_shown(w)
     w.back("Room_01"); to_guest_room(w); stands_shown(w); still_half(w)
     w.comment("Home, the interstitial, Continue: still there.")
-    w.title_and_continue("Room_01_01")
+    w.home_and_continue("Room_01_01")
     w.back("Room_01"); to_guest_room(w); stands_shown(w); still_half(w)
     w.comment("The process ends here; sparrow-progress.2.walk goes on after a restart.")
     w2 = w.restarted()

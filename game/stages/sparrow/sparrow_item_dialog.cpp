@@ -15,7 +15,6 @@ constexpr ItemTypes kOpenBottle = Item(25);
 
 void SparrowItemDialog::UpdateScreen() {
   ItemDialog::UpdateScreen();
-  ShowCloseUpPicture(closeUpImages);
   if (eng::Node* n = bottleButton.Get()) n->SetActive(ItemType == kBottle);
 }
 
@@ -32,7 +31,7 @@ void SparrowItemDialog::OpenBottle() {
   StartSequence(animeItem(openBottleAnimeList));
 }
 
-eng::Sequence SparrowItemDialog::animeItem(AnimeParameterList list) { return AnimeThenShowAgain(std::move(list)); }
+eng::Sequence SparrowItemDialog::animeItem(AnimeParameterList list) { return afterChange(std::move(list)); }
 
 ESCAPE_COMPONENT(SparrowItemDialog);
 

@@ -2,8 +2,6 @@
 // opener selected.
 #pragma once
 
-#include <vector>
-
 #include "engine/node.h"
 #include "engine/object.h"
 #include "engine/sequence.h"
@@ -16,9 +14,6 @@ class SparrowItemDialog : public ItemDialog {
  public:
   eng::Handle<eng::Node> bottleButton;
   AnimeParameterList openBottleAnimeList;
-  // The close-up's own picture of each item, by item number (Item001 first);
-  // the slot icon is shown for an item without one.
-  std::vector<eng::Sprite> closeUpImages;
 
   void UpdateScreen() override;
   void OpenBottle();
@@ -29,7 +24,6 @@ class SparrowItemDialog : public ItemDialog {
     d.template base<ItemDialog>();
     d.field("bottleButton", &M::bottleButton);
     d.field("openBottleAnimeList", &M::openBottleAnimeList);
-    d.field("closeUpImages", &M::closeUpImages);
     d.click("OpenBottle", &M::OpenBottle);
   }
 
