@@ -29,12 +29,7 @@ const std::vector<Event> kPlay = {
     {Event::Used, 25}, {Event::Got, 24},  {Event::Used, 24}, {Event::Clear, 30},
 };
 
-int IndexOf(Event::Kind kind, int number) {
-  for (int i = 0; i < static_cast<int>(kPlay.size()); ++i)
-    if (kPlay[i].kind == kind && kPlay[i].number == number) return i;
-  ADD_FAILURE() << "no such event";
-  return -1;
-}
+int IndexOf(Event::Kind kind, int number) { return stage_test::IndexOf(kPlay, kind, number); }
 
 struct HintCase {
   const char* name;
