@@ -2,7 +2,11 @@
 
 #include <yaml.h>
 
+#include <cctype>
+
 #include <fmt/format.h>
+
+#include "utf8.h"
 
 namespace eng {
 
@@ -10,6 +14,11 @@ const SceneValue* SceneValue::Find(std::string_view key) const {
   for (auto& [k, v] : entries)
     if (k == key) return &v;
   return nullptr;
+}
+
+bool SceneValue::operator==(const SceneValue& other) const {
+  return kind == other.kind && (kind == Kind::Null || scalar == other.scalar) && items == other.items &&
+         entries == other.entries;
 }
 
 namespace {
@@ -34,7 +43,11 @@ struct Parser {
 
   // Reads one value whose first event is ev (already taken).
   SceneValue value(yaml_event_t& ev, int depth) {
-    if (depth > 200) fail(ev.start_mark.line + 1, ev.start_mark.column + 1, "nesting too deep");
+    if (depth > 200) {
+      const int l = static_cast<int>(ev.start_mark.line) + 1, c = static_cast<int>(ev.start_mark.column) + 1;
+      yaml_event_delete(&ev);
+      fail(l, c, "nesting too deep");
+    }
     SceneValue v;
     v.line = static_cast<int>(ev.start_mark.line) + 1;
     v.column = static_cast<int>(ev.start_mark.column) + 1;
@@ -96,32 +109,73 @@ struct Parser {
   }
 };
 
-void writeScalar(std::string& out, const std::string& s) {
-  bool plain = !s.empty();
+// A scalar that reads back as the same plain scalar when written bare: a
+// conservative set of characters, no YAML indicator at the start (a lone "-",
+// "---" or "..." would be read as structure), and not a spelling of null.
+bool canBePlain(const std::string& s) {
+  if (s.empty() || s == "null") return false;
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
   for (char c : s)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '/' ||
-          c == '-'))
-      plain = false;
-  if (plain) {
-    out += s;
-    return;
-  }
+    if (!(word(c) || c == '_' || c == '.' || c == '/' || c == '-')) return false;
+  if (s[0] == '-' || s[0] == '.') return s.size() > 1 && word(s[1]);
+  return true;
+}
+
+// Double-quoted, with an escape for everything a YAML reader would refuse or
+// fold: control characters (C0, DEL, C1), line and paragraph separators, the
+// byte-order mark and the non-characters U+FFFE and U+FFFF. Other text stays
+// as it is. Text is UTF-8 (all parsed text is); a byte that is not part of a
+// well-formed sequence is written as U+FFFD.
+void writeQuoted(std::string& out, const std::string& s) {
   out += '"';
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (c == '\n') {
-      out += "\\n";
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    const std::size_t len = Utf8SequenceLength(s, i);
+    if (len == 0) {
+      out += "\\uFFFD";
+      ++i;
       continue;
     }
-    out += c;
+    if (len == 1) {
+      switch (s[i]) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\0': out += "\\0"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default:
+          if (b(0) < 0x20 || b(0) == 0x7F)
+            out += fmt::format("\\x{:02X}", b(0));
+          else
+            out += s[i];
+      }
+    } else if (len == 2 && b(0) == 0xC2 && b(1) < 0xA0) {
+      out += fmt::format("\\x{:02X}", b(1));  // U+0080 to U+009F
+    } else if (len == 3 && ((b(0) == 0xE2 && b(1) == 0x80 && (b(2) == 0xA8 || b(2) == 0xA9)) ||
+                            (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) ||
+                            (b(0) == 0xEF && b(1) == 0xBF && (b(2) == 0xBE || b(2) == 0xBF)))) {
+      const unsigned cp = ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+      out += fmt::format("\\u{:04X}", cp);
+    } else {
+      out.append(s, i, len);
+    }
+    i += len;
   }
   out += '"';
+}
+
+void writeScalar(std::string& out, const std::string& s, bool quoted) {
+  if (!quoted && canBePlain(s))
+    out += s;
+  else
+    writeQuoted(out, s);
 }
 
 void write(std::string& out, const SceneValue& v) {
   switch (v.kind) {
     case SceneValue::Kind::Null: out += "null"; break;
-    case SceneValue::Kind::Scalar: writeScalar(out, v.scalar); break;
+    case SceneValue::Kind::Scalar: writeScalar(out, v.scalar, v.quoted); break;
     case SceneValue::Kind::Sequence:
       out += '[';
       for (std::size_t i = 0; i < v.items.size(); ++i) {
@@ -134,7 +188,7 @@ void write(std::string& out, const SceneValue& v) {
       out += '{';
       for (std::size_t i = 0; i < v.entries.size(); ++i) {
         if (i) out += ", ";
-        writeScalar(out, v.entries[i].first);
+        writeScalar(out, v.entries[i].first, false);
         out += ": ";
         write(out, v.entries[i].second);
       }
@@ -169,6 +223,12 @@ SceneValue SceneValue::Parse(std::string_view text, const std::string& fileName)
   SceneValue root = p.value(ev, 0);
   p.next(ev);  // document end
   yaml_event_delete(&ev);
+  // A second document would be dropped unread: refuse it instead.
+  p.next(ev);
+  const bool more = ev.type != YAML_STREAM_END_EVENT;
+  const int line = static_cast<int>(ev.start_mark.line) + 1, column = static_cast<int>(ev.start_mark.column) + 1;
+  yaml_event_delete(&ev);
+  if (more) p.fail(line, column, "a second YAML document (a stray `---`?); a scene file holds one");
   return root;
 }
 

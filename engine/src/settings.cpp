@@ -2,7 +2,36 @@
 
 #include <cstdlib>
 
+#include <fmt/format.h>
+
 namespace eng {
+
+namespace {
+// The keys the simulated services read; "PREFIX.*" takes any non-empty rest
+// (an advertisement kind or a product id).
+constexpr const char* kKnownKeys[] = {
+    "ads.fill",        "ads.fail",          "ads.fail.*",         "ads.delay",         "ads.delay.*",
+    "ads.init_delay",  "ads.video_length",  "analytics.status",   "consent.region",    "consent.applies",
+    "store.available", "store.answer",      "store.fail_reason",  "store.unknown_product",
+    "store.restore",   "store.unlisted.*",  "store.price.*",
+};
+}  // namespace
+
+bool Settings::IsKnownKey(std::string_view key) {
+  for (std::string_view k : kKnownKeys) {
+    if (k.ends_with(".*")) {
+      k.remove_suffix(1);
+      if (key.size() > k.size() && key.starts_with(k)) return true;
+    } else if (key == k) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Settings::UnknownKeyMessage(std::string_view key) {
+  return fmt::format("unknown setting '{}' (known: {})", key, fmt::join(kKnownKeys, ", "));
+}
 
 std::string Settings::Get(std::string_view key, std::string def) const {
   auto it = values_.find(key);
