@@ -34,8 +34,9 @@ struct TempRoot {
   }
 };
 
-// 201 lists inside the `nodes:` mapping, one level past the limit.
-const std::string kDeepNesting = "nodes: " + std::string(201, '[') + std::string(201, ']') + "\n";
+// A scalar inside 200 lists inside the `nodes:` mapping: one level past the
+// limit, and the scalar's event holds its text.
+const std::string kDeepNesting = "nodes: " + std::string(200, '[') + "x" + std::string(200, ']') + "\n";
 
 struct SceneCase {
   const char* name;
