@@ -110,7 +110,14 @@ int ScriptRunner::RunFile(const std::filesystem::path& file) {
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  return RunText(ss.str(), file.string());
+  int commands = 0;
+  int failures = run(ss.str(), file.string(), commands);
+  // A script file that plays nothing proves nothing: most likely the wrong file.
+  if (commands == 0) {
+    ++failures;
+    reportLine(fmt::format("{}: the script holds no commands", file.string()));
+  }
+  return failures;
 }
 
 void ScriptRunner::reportLine(const std::string& msg) const {
@@ -121,10 +128,15 @@ void ScriptRunner::reportLine(const std::string& msg) const {
 }
 
 int ScriptRunner::RunText(const std::string& text, const std::string& fileName) {
+  int commands = 0;
+  return run(text, fileName, commands);
+}
+
+int ScriptRunner::run(const std::string& text, const std::string& fileName, int& commands) {
   std::istringstream in(text);
   std::string line;
   int lineNo = 0, failures = 0;
-  bool first = true, played = false;
+  bool first = true;
   while (std::getline(in, line)) {
     ++lineNo;
     auto tokens = Tokenize(line);
@@ -133,7 +145,7 @@ int ScriptRunner::RunText(const std::string& text, const std::string& fileName) 
     if (tokens[0] == "assets") {
       if (!first) error = "`assets` must be the first command of a script";
     } else {
-      played = true;
+      ++commands;
       error = runLine(tokens, line);
     }
     first = false;
@@ -141,11 +153,6 @@ int ScriptRunner::RunText(const std::string& text, const std::string& fileName) 
       ++failures;
       reportLine(fmt::format("{}:{}: {}", fileName, lineNo, error));
     }
-  }
-  // A script that plays nothing proves nothing: most likely the wrong file.
-  if (!played) {
-    ++failures;
-    reportLine(fmt::format("{}: the script holds no commands", fileName));
   }
   return failures;
 }

@@ -17,8 +17,8 @@
 //   shot NAME                  screenshot to the --screenshot-dir
 //   assets DIR                 (first line only) the asset root to play on
 // Timing: a tap is delivered at the start of the next frame and advances
-// that one frame; a line after a quit fails. A script with no command but
-// `assets` fails, and so does a path that is not a readable file.
+// that one frame; a line after a quit fails. A script file with no command
+// but `assets` fails, and so does a path that is not a readable file.
 // The game adds commands through ScriptCommands::Register.
 #pragma once
 
@@ -74,6 +74,7 @@ class ScriptRunner {
   std::size_t soundCursor = 0;  // `expect sound` searches from here
 
  private:
+  int run(const std::string& text, const std::string& fileName, int& commands);
   std::string runLine(const std::vector<std::string>& tokens, const std::string& line);
   void reportLine(const std::string& msg) const;
 

@@ -24,6 +24,7 @@ class Settings {
   static std::string UnknownKeyMessage(std::string_view key);
 
  private:
+  const std::string* find(std::string_view key) const;  // logs a key not in the list
   std::map<std::string, std::string, std::less<>> values_;
 };
 
