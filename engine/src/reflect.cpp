@@ -123,8 +123,11 @@ bool parseFloat(const std::string& s, float& out) {
   char* end = nullptr;
   errno = 0;
   const double d = std::strtod(s.c_str(), &end);
-  if (*end != '\0' || errno == ERANGE || !std::isfinite(d)) return false;
-  out = static_cast<float>(d);
+  if (*end != '\0' || errno == ERANGE) return false;
+  // Finite as a float too: 1e300 is a double but would become infinity.
+  const float f = static_cast<float>(d);
+  if (!std::isfinite(f)) return false;
+  out = f;
   return true;
 }
 

@@ -53,6 +53,8 @@ const SceneCase kSceneCases[] = {
      "/A: Recorder.lable: unknown field 'lable' of Recorder"},
     {"wrong kind of value", "nodes:\n  - name: A\n    components:\n      - {type: Recorder, value: [1]}\n",
      "scenes/s.yaml:4:33: /A: Recorder.value: expected an integer, got a list"},
+    {"number beyond a float", "nodes:\n  - name: A\n    position: [1e300, 0]\n",
+     "scenes/s.yaml:3:16: /A: position: expected a number, got '1e300'"},
     {"wrong scalar", "nodes:\n  - name: A\n    components:\n      - {type: Image, color: blue}\n",
      "Image.color: expected a colour"},
     {"dangling node reference",
