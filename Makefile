@@ -3,6 +3,9 @@
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 export CTEST_OUTPUT_ON_FAILURE = 1
+# The stage generators run on Debian's Python with its YAML module (the one
+# tools/install-deps.sh installs), not on another python3 earlier on PATH.
+PYTHON ?= $(shell test -x /usr/bin/python3 && echo /usr/bin/python3 || echo python3)
 # CI treats warnings as errors.
 ifdef CI
 WERROR = -DESCAPE_WERROR=ON
@@ -11,7 +14,7 @@ endif
 # `make fuzz` runs each fuzz target this long (seconds), four at once.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure run test test-release test-sanitize test-fuzz fuzz fuzz-build bench clean
+.PHONY: all deps configure run test test-release test-sanitize test-fuzz fuzz fuzz-build bench stages clean
 
 all: configure
 	cmake --build build -j $(JOBS)
@@ -47,6 +50,10 @@ test-fuzz: fuzz-build
 
 fuzz: fuzz-build
 	cd build-fuzz && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -j 4 --timeout $$(($(FUZZ_SECONDS) + 600))
+
+# Regenerates every stage's pictures, scene and walks (tools/stagekit).
+stages: deps
+	$(PYTHON) tools/stagekit
 
 bench: all
 	./build/escape_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

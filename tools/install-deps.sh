@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xdotool
+  python3 python3-yaml
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,120 +1,29 @@
-#!/usr/bin/env python3
-"""Writes every picture of stage Lark into assets/sprites/lark/.
+"""Lark's pictures, assets/sprites/lark/: every room view and its states,
+the close-ups, animation frames, dials and item pictures.
 
 The pictures are composed from a small set of drawn objects, so a thing looks
 the same in its room view and in its close-up, and hot spots (DESIGN.md) sit
-over the objects placed here at the same room coordinates.
-
-Run from the repository root:  python3 assets/stages/lark/make_sprites.py
+over the objects placed here at the same room coordinates. Regenerate with
+`make stages`.
 """
 import math
-import os
-import sys
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "sprites", "lark")
+from stagekit import palette
+from stagekit.item_pictures import closeup_frame, save_item_pictures
+from stagekit.outline import COLOUR as OUTLINE, SMALL_WIDTH, outline
+from stagekit.palette import highlight, shade
+from stagekit.room_view import place, save_view
+from stagekit.shapes import glint, star
+from stagekit.stage import save_picture
+from stagekit.svg import circle, document, ellipse, faded, group, line, moved, num, path, polygon, rect
 
-# Palette (DESIGN.md)
-SNOW, FROST, DUSK, OCHRE, WALNUT, HEARTH, STRAW, MOSS = (
-    "#F4EEE2", "#9CC3D5", "#4A6E8A", "#C9874A", "#7A4B2E", "#D8583F", "#E9C46A", "#6E9B5A")
-O = "#2B2233"
-COL = {"red": HEARTH, "yellow": STRAW, "blue": DUSK, "green": MOSS}
-
-SW = 5  # current outline width in local units; set by place()
-
-
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
-
-
-def st(fill, sw=None, extra=""):
-    w = SW if sw is None else sw
-    s = 'fill="%s"' % fill
-    if w:
-        s += ' stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (O, f(w))
-    return s + extra
-
-
-def rect(x, y, w, h, fill, rx=0, sw=None, op=None):
-    o = ' opacity="%s"' % op if op is not None else ""
-    return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" %s%s/>' % (
-        f(x), f(y), f(w), f(h), f(rx), st(fill, sw), o)
-
-
-def circ(x, y, r, fill, sw=None, op=None):
-    o = ' opacity="%s"' % op if op is not None else ""
-    return '<circle cx="%s" cy="%s" r="%s" %s%s/>' % (f(x), f(y), f(r), st(fill, sw), o)
-
-
-def ell(x, y, rx, ry, fill, sw=None, op=None):
-    o = ' opacity="%s"' % op if op is not None else ""
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s%s/>' % (f(x), f(y), f(rx), f(ry), st(fill, sw), o)
-
-
-def path(d, fill, sw=None, op=None):
-    o = ' opacity="%s"' % op if op is not None else ""
-    return '<path d="%s" %s%s/>' % (d, st(fill, sw), o)
-
-
-def poly(pts, fill, sw=None, op=None):
-    o = ' opacity="%s"' % op if op is not None else ""
-    return '<polygon points="%s" %s%s/>' % (" ".join("%s,%s" % (f(a), f(b)) for a, b in pts), st(fill, sw), o)
-
-
-def line(x1, y1, x2, y2, sw=None, color=O, op=None):
-    o = ' opacity="%s"' % op if op is not None else ""
-    return '<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s" stroke-linecap="round"%s/>' % (
-        f(x1), f(y1), f(x2), f(y2), color, f(SW if sw is None else sw), o)
-
-
-def shade(x, y, w, h, rx=0):
-    return rect(x, y, w, h, O, rx, 0, 0.18)
-
-
-def hl(x, y, w, h, rx=0):
-    return rect(x, y, w, h, SNOW, rx, 0, 0.45)
-
-
-def place(fn, cx, cy, s=1.0, *a, **k):
-    """Draw object fn (local coords, centred, y down) at room point (cx, cy), y up."""
-    global SW
-    old = SW
-    SW = BASE / s
-    body = fn(*a, **k)
-    SW = old
-    return '<g transform="translate(%s,%s) scale(%s)">%s</g>' % (f(cx + HALF), f(HALF - cy), f(s), body)
-
-
-BASE = 5
-HALF = 360
-
-
-def svg(size, body, bg=None):
-    b = rect(0, 0, size, size, bg, 0, 0) if bg else ""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s</svg>\n'
-            % (size, size, size, size, b, body))
-
-
-FILES = {}
-
-
-def out(name, text):
-    FILES[name] = text
+SNOW, FROST, DUSK, OCHRE, WALNUT, HEARTH, STRAW, MOSS = palette.use(
+    snow="#F4EEE2", frost="#9CC3D5", dusk="#4A6E8A", ochre="#C9874A", walnut="#7A4B2E", hearth="#D8583F",
+    straw="#E9C46A", moss="#6E9B5A", highlight="snow")
+COL = {"red": HEARTH, "yellow": STRAW, "blue": DUSK, "green": MOSS}  # the puzzle colours
 
 
 # ---------------------------------------------------------------- small things
-
-def star(cx, cy, r, fill, n=5, inner=0.45):
-    pts = []
-    for i in range(2 * n):
-        a = -math.pi / 2 + i * math.pi / n
-        rr = r if i % 2 == 0 else r * inner
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return poly(pts, fill)
-
-
-def glint(x, y, r=14):
-    return (path("M%s %s L%s %s L%s %s L%s %s Z" % (f(x), f(y - r), f(x + r * .3), f(y), f(x), f(y + r), f(x - r * .3), f(y)), SNOW, 0)
-            + path("M%s %s L%s %s L%s %s L%s %s Z" % (f(x - r), f(y), f(x), f(y + r * .3), f(x + r), f(y), f(x), f(y - r * .3)), SNOW, 0))
 
 
 def snowflake(x, y, r, color=SNOW, w=3):
@@ -126,8 +35,8 @@ def snowflake(x, y, r, color=SNOW, w=3):
 
 
 def note(x, y, color, s=1.0):
-    return (ell(x, y + 22 * s, 13 * s, 10 * s, color) + rect(x + 9 * s, y - 24 * s, 6 * s, 48 * s, O, 2, 0)
-            + path("M%s %s q%s %s %s %s" % (f(x + 12 * s), f(y - 24 * s), f(18 * s), f(6 * s), f(16 * s), f(24 * s)), "none", 5 * s))
+    return (ellipse(x, y + 22 * s, 13 * s, 10 * s, color) + rect(x + 9 * s, y - 24 * s, 6 * s, 48 * s, OUTLINE, 2, 0)
+            + path("M%s %s q%s %s %s %s" % (num(x + 12 * s), num(y - 24 * s), num(18 * s), num(6 * s), num(16 * s), num(24 * s)), "none", 5 * s))
 
 
 def key(x, y, s=1.0, color=STRAW, bow="ring"):
@@ -135,45 +44,45 @@ def key(x, y, s=1.0, color=STRAW, bow="ring"):
     g += rect(x + 45 * s, y + 4 * s, 10 * s, 16 * s, color, 2 * s) + rect(x + 58 * s, y + 4 * s, 8 * s, 12 * s, color, 2 * s)
     if bow == "lark":
         bx = x - 26 * s  # a little lark for a bow: tail, body, head, beak
-        g += poly([(bx + 10 * s, y), (bx + 34 * s, y - 14 * s), (bx + 34 * s, y + 12 * s)], color)
-        g += ell(bx, y + 2 * s, 22 * s, 15 * s, color) + circ(bx - 16 * s, y - 12 * s, 11 * s, color)
-        g += poly([(bx - 26 * s, y - 15 * s), (bx - 40 * s, y - 10 * s), (bx - 26 * s, y - 7 * s)], color)
-        g += poly([(bx - 18 * s, y - 22 * s), (bx - 14 * s, y - 34 * s), (bx - 8 * s, y - 20 * s)], color)  # crest
-        g += circ(bx - 18 * s, y - 13 * s, 3 * s, O, 0) + path("M%s %s q%s %s %s 0" % (f(bx - 8 * s), f(y + 2 * s), f(10 * s), f(-10 * s), f(20 * s)), "none", 2.5 * s)
+        g += polygon([(bx + 10 * s, y), (bx + 34 * s, y - 14 * s), (bx + 34 * s, y + 12 * s)], color)
+        g += ellipse(bx, y + 2 * s, 22 * s, 15 * s, color) + circle(bx - 16 * s, y - 12 * s, 11 * s, color)
+        g += polygon([(bx - 26 * s, y - 15 * s), (bx - 40 * s, y - 10 * s), (bx - 26 * s, y - 7 * s)], color)
+        g += polygon([(bx - 18 * s, y - 22 * s), (bx - 14 * s, y - 34 * s), (bx - 8 * s, y - 20 * s)], color)  # crest
+        g += circle(bx - 18 * s, y - 13 * s, 3 * s, OUTLINE, 0) + path("M%s %s q%s %s %s 0" % (num(bx - 8 * s), num(y + 2 * s), num(10 * s), num(-10 * s), num(20 * s)), "none", 2.5 * s)
     else:
-        g += circ(x - 18 * s, y, 20 * s, color) + circ(x - 18 * s, y, 8 * s, O, 0, 0.7)
+        g += circle(x - 18 * s, y, 20 * s, color) + circle(x - 18 * s, y, 8 * s, OUTLINE, 0, 0.7)
     return g
 
 
 def cell(x, y, s=1.0):
     return (rect(x - 16 * s, y - 40 * s, 32 * s, 80 * s, DUSK, 6 * s) + rect(x - 16 * s, y - 40 * s, 32 * s, 22 * s, OCHRE, 6 * s)
-            + rect(x - 7 * s, y - 50 * s, 14 * s, 10 * s, STRAW, 2 * s) + hl(x - 10 * s, y - 30 * s, 6 * s, 60 * s, 3))
+            + rect(x - 7 * s, y - 50 * s, 14 * s, 10 * s, STRAW, 2 * s) + highlight(x - 10 * s, y - 30 * s, 6 * s, 60 * s, 3))
 
 
 def lark_bird(x, y, s=1.0, pose="sit", beak=None):
     """The skylark, facing left. pose: sit, fly, sing, sulk."""
     g = ""
     if pose == "fly":
-        g += path("M%s %s l%s %s l%s %s z" % (f(x - 10 * s), f(y - 10 * s), f(40 * s), f(-70 * s), f(30 * s), f(70 * s)), WALNUT)
-    g += ell(x, y, 46 * s, 32 * s, OCHRE)  # body
-    g += path("M%s %s l%s %s l%s %s z" % (f(x + 36 * s), f(y - 6 * s), f(44 * s), f(-14 * s), f(-6 * s), f(26 * s)), WALNUT)  # tail
-    g += ell(x - 8 * s, y + 14 * s, 26 * s, 14 * s, SNOW, 0, 0.8)  # breast
-    g += circ(x - 38 * s, y - 24 * s, 22 * s, OCHRE)  # head
-    g += path("M%s %s l%s %s l%s %s z" % (f(x - 44 * s), f(y - 44 * s), f(6 * s), f(-18 * s), f(10 * s), f(16 * s)), WALNUT)  # crest
+        g += path("M%s %s l%s %s l%s %s z" % (num(x - 10 * s), num(y - 10 * s), num(40 * s), num(-70 * s), num(30 * s), num(70 * s)), WALNUT)
+    g += ellipse(x, y, 46 * s, 32 * s, OCHRE)  # body
+    g += path("M%s %s l%s %s l%s %s z" % (num(x + 36 * s), num(y - 6 * s), num(44 * s), num(-14 * s), num(-6 * s), num(26 * s)), WALNUT)  # tail
+    g += ellipse(x - 8 * s, y + 14 * s, 26 * s, 14 * s, SNOW, 0, 0.8)  # breast
+    g += circle(x - 38 * s, y - 24 * s, 22 * s, OCHRE)  # head
+    g += path("M%s %s l%s %s l%s %s z" % (num(x - 44 * s), num(y - 44 * s), num(6 * s), num(-18 * s), num(10 * s), num(16 * s)), WALNUT)  # crest
     if pose == "sing":
-        g += poly([(x - 58 * s, y - 30 * s), (x - 86 * s, y - 40 * s), (x - 60 * s, y - 22 * s)], STRAW)
-        g += poly([(x - 58 * s, y - 22 * s), (x - 84 * s, y - 10 * s), (x - 60 * s, y - 16 * s)], STRAW)
+        g += polygon([(x - 58 * s, y - 30 * s), (x - 86 * s, y - 40 * s), (x - 60 * s, y - 22 * s)], STRAW)
+        g += polygon([(x - 58 * s, y - 22 * s), (x - 84 * s, y - 10 * s), (x - 60 * s, y - 16 * s)], STRAW)
     else:
-        g += poly([(x - 58 * s, y - 28 * s), (x - 80 * s, y - 20 * s), (x - 58 * s, y - 18 * s)], STRAW)
+        g += polygon([(x - 58 * s, y - 28 * s), (x - 80 * s, y - 20 * s), (x - 58 * s, y - 18 * s)], STRAW)
     if pose == "sulk":
         g += line(x - 50 * s, y - 30 * s, x - 38 * s, y - 28 * s, 4 * s)
     elif pose == "beam":  # eyes shut in a smile, rosy cheek
-        g += path("M%s %s q%s %s %s 0" % (f(x - 52 * s), f(y - 27 * s), f(7 * s), f(-8 * s), f(14 * s)), "none", 3.5 * s)
-        g += circ(x - 36 * s, y - 16 * s, 6 * s, HEARTH, 0, 0.5)
+        g += path("M%s %s q%s %s %s 0" % (num(x - 52 * s), num(y - 27 * s), num(7 * s), num(-8 * s), num(14 * s)), "none", 3.5 * s)
+        g += circle(x - 36 * s, y - 16 * s, 6 * s, HEARTH, 0, 0.5)
     else:
-        g += circ(x - 44 * s, y - 28 * s, 4.5 * s, O, 0)
+        g += circle(x - 44 * s, y - 28 * s, 4.5 * s, OUTLINE, 0)
     if pose != "fly":
-        g += path("M%s %s c%s %s %s %s %s %s" % (f(x - 8 * s), f(y - 4 * s), f(14 * s), f(-10 * s), f(36 * s), f(-6 * s), f(40 * s), f(10 * s)), WALNUT)  # wing
+        g += path("M%s %s c%s %s %s %s %s %s" % (num(x - 8 * s), num(y - 4 * s), num(14 * s), num(-10 * s), num(36 * s), num(-6 * s), num(40 * s), num(10 * s)), WALNUT)  # wing
         g += line(x - 10 * s, y + 30 * s, x - 14 * s, y + 44 * s, 4 * s) + line(x + 6 * s, y + 30 * s, x + 4 * s, y + 44 * s, 4 * s)
     if beak == "key":
         g += key(x - 80 * s, y - 12 * s, 0.45 * s)
@@ -183,48 +92,48 @@ def lark_bird(x, y, s=1.0, pose="sit", beak=None):
 
 
 def millet(x, y, s=1.0):
-    g = path("M%s %s q%s %s %s %s" % (f(x), f(y + 60 * s), f(10 * s), f(-60 * s), f(40 * s), f(-110 * s)), "none", 6 * s)
+    g = path("M%s %s q%s %s %s %s" % (num(x), num(y + 60 * s), num(10 * s), num(-60 * s), num(40 * s), num(-110 * s)), "none", 6 * s)
     for i in range(7):
-        g += ell(x + (6 + i * 5) * s, y + (30 - i * 17) * s, 12 * s, 8 * s, STRAW)
+        g += ellipse(x + (6 + i * 5) * s, y + (30 - i * 17) * s, 12 * s, 8 * s, STRAW)
     return g
 
 
 def mouse(x, y, s=1.0, eating=False):
-    g = ell(x, y + 20 * s, 40 * s, 46 * s, "#B9AFA6")
-    g += circ(x - 30 * s, y - 40 * s, 20 * s, "#B9AFA6") + circ(x + 30 * s, y - 40 * s, 20 * s, "#B9AFA6")
-    g += circ(x - 30 * s, y - 40 * s, 10 * s, HEARTH, 0, 0.5) + circ(x + 30 * s, y - 40 * s, 10 * s, HEARTH, 0, 0.5)
-    g += ell(x, y - 14 * s, 30 * s, 26 * s, "#B9AFA6")
-    g += circ(x - 11 * s, y - 20 * s, 4 * s, O, 0) + circ(x + 11 * s, y - 20 * s, 4 * s, O, 0) + circ(x, y - 6 * s, 6 * s, HEARTH, 0)
+    g = ellipse(x, y + 20 * s, 40 * s, 46 * s, "#B9AFA6")
+    g += circle(x - 30 * s, y - 40 * s, 20 * s, "#B9AFA6") + circle(x + 30 * s, y - 40 * s, 20 * s, "#B9AFA6")
+    g += circle(x - 30 * s, y - 40 * s, 10 * s, HEARTH, 0, 0.5) + circle(x + 30 * s, y - 40 * s, 10 * s, HEARTH, 0, 0.5)
+    g += ellipse(x, y - 14 * s, 30 * s, 26 * s, "#B9AFA6")
+    g += circle(x - 11 * s, y - 20 * s, 4 * s, OUTLINE, 0) + circle(x + 11 * s, y - 20 * s, 4 * s, OUTLINE, 0) + circle(x, y - 6 * s, 6 * s, HEARTH, 0)
     if eating:
-        g += poly([(x - 20 * s, y + 14 * s), (x + 24 * s, y + 4 * s), (x + 16 * s, y + 30 * s)], STRAW)
+        g += polygon([(x - 20 * s, y + 14 * s), (x + 24 * s, y + 4 * s), (x + 16 * s, y + 30 * s)], STRAW)
     return g
 
 
 def mole(x, y, s=1.0, glasses=False, look=0, blink=False):
-    g = ell(x, y + 24 * s, 48 * s, 50 * s, "#4B4056")
-    g += ell(x + look * 12 * s, y - 14 * s, 38 * s, 32 * s, "#4B4056")
-    g += ell(x + look * 26 * s, y - 2 * s, 16 * s, 12 * s, "#E59A8C")
-    g += ell(x - 44 * s, y + 40 * s, 16 * s, 10 * s, "#E59A8C") + ell(x + 44 * s, y + 40 * s, 16 * s, 10 * s, "#E59A8C")
+    g = ellipse(x, y + 24 * s, 48 * s, 50 * s, "#4B4056")
+    g += ellipse(x + look * 12 * s, y - 14 * s, 38 * s, 32 * s, "#4B4056")
+    g += ellipse(x + look * 26 * s, y - 2 * s, 16 * s, 12 * s, "#E59A8C")
+    g += ellipse(x - 44 * s, y + 40 * s, 16 * s, 10 * s, "#E59A8C") + ellipse(x + 44 * s, y + 40 * s, 16 * s, 10 * s, "#E59A8C")
     ex = x + look * 18 * s
     if blink:
         g += line(ex - 20 * s, y - 22 * s, ex - 8 * s, y - 22 * s, 3 * s, SNOW) + line(ex + 8 * s, y - 22 * s, ex + 20 * s, y - 22 * s, 3 * s, SNOW)
     else:
-        g += circ(ex - 14 * s, y - 22 * s, 3.5 * s, SNOW, 0) + circ(ex + 14 * s, y - 22 * s, 3.5 * s, SNOW, 0)
+        g += circle(ex - 14 * s, y - 22 * s, 3.5 * s, SNOW, 0) + circle(ex + 14 * s, y - 22 * s, 3.5 * s, SNOW, 0)
     if glasses:
-        g += circ(ex - 14 * s, y - 22 * s, 11 * s, "none", 4 * s) + circ(ex + 14 * s, y - 22 * s, 11 * s, "none", 4 * s)
+        g += circle(ex - 14 * s, y - 22 * s, 11 * s, "none", 4 * s) + circle(ex + 14 * s, y - 22 * s, 11 * s, "none", 4 * s)
     return g
 
 
 def glasses_pair(x, y, s=1.0):
-    return (circ(x - 34 * s, y, 26 * s, FROST) + circ(x + 34 * s, y, 26 * s, FROST)
-            + hl(x - 48 * s, y - 14 * s, 12 * s, 8 * s, 3) + hl(x + 20 * s, y - 14 * s, 12 * s, 8 * s, 3)
+    return (circle(x - 34 * s, y, 26 * s, FROST) + circle(x + 34 * s, y, 26 * s, FROST)
+            + highlight(x - 48 * s, y - 14 * s, 12 * s, 8 * s, 3) + highlight(x + 20 * s, y - 14 * s, 12 * s, 8 * s, 3)
             + line(x - 8 * s, y - 4 * s, x + 8 * s, y - 4 * s) + line(x - 60 * s, y - 6 * s, x - 74 * s, y - 20 * s) + line(x + 60 * s, y - 6 * s, x + 74 * s, y - 20 * s))
 
 
 def cheese(x, y, s=1.0):
-    return (poly([(x - 50 * s, y + 26 * s), (x + 50 * s, y + 26 * s), (x + 50 * s, y - 10 * s), (x - 50 * s, y + 2 * s)], STRAW)
-            + poly([(x - 50 * s, y + 2 * s), (x + 50 * s, y - 10 * s), (x + 30 * s, y - 28 * s)], "#F2D98C")
-            + circ(x - 10 * s, y + 12 * s, 6 * s, OCHRE, 0) + circ(x + 26 * s, y + 8 * s, 5 * s, OCHRE, 0))
+    return (polygon([(x - 50 * s, y + 26 * s), (x + 50 * s, y + 26 * s), (x + 50 * s, y - 10 * s), (x - 50 * s, y + 2 * s)], STRAW)
+            + polygon([(x - 50 * s, y + 2 * s), (x + 50 * s, y - 10 * s), (x + 30 * s, y - 28 * s)], "#F2D98C")
+            + circle(x - 10 * s, y + 12 * s, 6 * s, OCHRE, 0) + circle(x + 26 * s, y + 8 * s, 5 * s, OCHRE, 0))
 
 
 def cog(x, y, s=1.0):
@@ -233,23 +142,23 @@ def cog(x, y, s=1.0):
         a = i * math.pi / 8
         r = 40 * s if i % 2 == 0 else 30 * s
         pts.append((x + r * math.cos(a), y + r * math.sin(a)))
-    return poly(pts, STRAW) + circ(x, y, 12 * s, WALNUT) + hl(x - 24 * s, y - 26 * s, 16 * s, 8 * s, 4)
+    return polygon(pts, STRAW) + circle(x, y, 12 * s, WALNUT) + highlight(x - 24 * s, y - 26 * s, 16 * s, 8 * s, 4)
 
 
 def figure(x, y, kind, s=1.0):
     """Wooden weather figures on a round foot."""
-    g = ell(x, y + 46 * s, 34 * s, 12 * s, WALNUT)
+    g = ellipse(x, y + 46 * s, 34 * s, 12 * s, WALNUT)
     g += rect(x - 8 * s, y + 20 * s, 16 * s, 28 * s, OCHRE, 3 * s)
     if kind == "sun":
         for i in range(8):
             a = i * math.pi / 4
             g += line(x + 26 * math.cos(a) * s, y - 8 * s + 26 * math.sin(a) * s, x + 40 * math.cos(a) * s, y - 8 * s + 40 * math.sin(a) * s, 6 * s, OCHRE)
-        g += circ(x, y - 8 * s, 26 * s, STRAW) + circ(x - 8 * s, y - 12 * s, 3 * s, O, 0) + circ(x + 8 * s, y - 12 * s, 3 * s, O, 0)
+        g += circle(x, y - 8 * s, 26 * s, STRAW) + circle(x - 8 * s, y - 12 * s, 3 * s, OUTLINE, 0) + circle(x + 8 * s, y - 12 * s, 3 * s, OUTLINE, 0)
     elif kind == "cloud":
-        g += path("M%s %s a16 16 0 0 1 10 -28 a22 22 0 0 1 40 -6 a16 16 0 0 1 14 30 z" % (f(x - 36 * s), f(y + 10 * s)), "#B9C2CC")
-        g += circ(x - 8 * s, y - 6 * s, 3 * s, O, 0) + circ(x + 10 * s, y - 6 * s, 3 * s, O, 0)
+        g += path("M%s %s a16 16 0 0 1 10 -28 a22 22 0 0 1 40 -6 a16 16 0 0 1 14 30 z" % (num(x - 36 * s), num(y + 10 * s)), "#B9C2CC")
+        g += circle(x - 8 * s, y - 6 * s, 3 * s, OUTLINE, 0) + circle(x + 10 * s, y - 6 * s, 3 * s, OUTLINE, 0)
     else:  # frost
-        g += star(x, y - 8 * s, 38 * s, FROST, 6, 0.4) + circ(x, y - 8 * s, 12 * s, SNOW)
+        g += star(x, y - 8 * s, 38 * s, FROST, 6, 0.4) + circle(x, y - 8 * s, 12 * s, SNOW)
     return g
 
 
@@ -267,6 +176,7 @@ def mole0(glasses=False, look=0, blink=False):
 
 # ---------------------------------------------------------------- walls
 
+
 def wall(body, tone=SNOW, floor_y=560):
     g = rect(0, 0, 720, 720, tone, 0, 0)
     g += rect(0, 0, 720, 40, WALNUT, 0, 0) + shade(0, 40, 720, 10)
@@ -274,26 +184,27 @@ def wall(body, tone=SNOW, floor_y=560):
         g += rect(x - 14, 0, 28, floor_y, WALNUT, 0, 0, 0.25)
     g += rect(0, floor_y, 720, 720 - floor_y, WALNUT, 0, 0) + shade(0, floor_y, 720, 14)
     for x in range(0, 720, 90):
-        g += line(x, floor_y + 14, x + 30, 720, 3, O, 0.25)
+        g += line(x, floor_y + 14, x + 30, 720, 3, OUTLINE, 0.25)
     return g + body
 
 
 def closeup_bg(tone=SNOW, table=True):
-    g = rect(0, 0, 720, 720, tone, 0, 0) + rect(0, 0, 720, 720, O, 0, 0, 0.06)
+    g = rect(0, 0, 720, 720, tone, 0, 0) + rect(0, 0, 720, 720, OUTLINE, 0, 0, 0.06)
     if table:
-        g += rect(0, 560, 720, 160, WALNUT, 0, 0) + hl(0, 560, 720, 8)
+        g += rect(0, 560, 720, 160, WALNUT, 0, 0) + highlight(0, 560, 720, 8)
     return g
 
 
 # ---------------------------------------------------------------- room 01
 
-def yard(state, frame=None, big=False):
+
+def yard(state):
     """The view out of the kitchen window, drawn in 720 px."""
     sky = FROST if state in ("frost", "cow") else "#B8CCD6"
     g = rect(0, 0, 720, 720, sky, 0, 0)
     g += path("M0 330 Q180 280 360 320 T720 300 V720 H0 Z", SNOW, 0)
     g += path("M0 420 Q260 380 720 430 V720 H0 Z", "#E6E1D6", 0)
-    g += rect(540, 230, 120, 90, WALNUT, 0, 3) + poly([(530, 236), (600, 190), (670, 236)], SNOW, 3)  # shed
+    g += rect(540, 230, 120, 90, WALNUT, 0, 3) + polygon([(530, 236), (600, 190), (670, 236)], SNOW, 3)  # shed
     g += rect(620, 170, 18, 40, WALNUT, 0, 3)
     for i, x in enumerate((80, 180, 280, 380)):  # far molehills with stakes
         c = ("red", "yellow", "blue", "green")[i]
@@ -303,13 +214,13 @@ def yard(state, frame=None, big=False):
             g += snowflake(x, y, 9, SNOW, 3)
     # bird bath on a post in front
     g += rect(500, 470, 26, 140, WALNUT, 0, 4)
-    g += ell(513, 468, 110, 26, "#BFB6AD", 4)
+    g += ellipse(513, 468, 110, 26, "#BFB6AD", 4)
     if state in ("snow", "mole"):
-        g += ell(513, 456, 100, 30, SNOW, 4)
+        g += ellipse(513, 456, 100, 30, SNOW, 4)
     elif state == "frost":
-        g += ell(513, 462, 96, 18, FROST, 4) + key(490, 462, 0.5) + glint(560, 450, 16)
+        g += ellipse(513, 462, 96, 18, FROST, 4) + key(490, 462, 0.5) + glint(560, 450, 16)
     else:
-        g += ell(513, 462, 96, 18, FROST, 4) + path("M450 462 l30 -8 l20 10 l30 -6", "none", 3)
+        g += ellipse(513, 462, 96, 18, FROST, 4) + path("M450 462 l30 -8 l20 10 l30 -6", "none", 3)
     if state == "mole":
         g += path("M90 560 q100 -110 200 0 z", "#8A6A55", 5) + mole(190, 500, 0.75, True)
     if state == "cow":
@@ -317,20 +228,18 @@ def yard(state, frame=None, big=False):
     return g
 
 
-def window_frame(inner, lark=False, frost_edge=False):
+def window_frame(inner):
     g = '<g>' + inner + '</g>'
     g += path("M0 0 H720 V720 H0 Z M70 60 V600 H650 V60 Z", WALNUT, 0)
     g += rect(70, 60, 580, 540, "none", 0, 6) + rect(352, 60, 16, 540, WALNUT, 0, 5) + rect(70, 322, 580, 16, WALNUT, 0, 5)
-    g += rect(40, 600, 640, 60, OCHRE, 6, 5) + hl(40, 600, 640, 10)
+    g += rect(40, 600, 640, 60, OCHRE, 6, 5) + highlight(40, 600, 640, 10)
     g += rect(0, 660, 720, 60, SNOW, 0, 0) + shade(0, 660, 720, 14)
-    if lark:
-        g += lark_bird(250, 560, 1.0, "sit", "key")
     return g
 
 
 def cow_body(x, y, s=1.0):
-    g = ell(x, y, 130 * s, 70 * s, SNOW)
-    g += ell(x - 40 * s, y - 10 * s, 40 * s, 30 * s, WALNUT, 0) + ell(x + 60 * s, y + 10 * s, 30 * s, 24 * s, WALNUT, 0)
+    g = ellipse(x, y, 130 * s, 70 * s, SNOW)
+    g += ellipse(x - 40 * s, y - 10 * s, 40 * s, 30 * s, WALNUT, 0) + ellipse(x + 60 * s, y + 10 * s, 30 * s, 24 * s, WALNUT, 0)
     for dx in (-90, -50, 50, 90):
         g += rect(x + (dx - 10) * s, y + 50 * s, 22 * s, 60 * s, SNOW)
     g += cow_head(x - 150 * s, y - 40 * s, 0.6 * s)
@@ -339,32 +248,32 @@ def cow_body(x, y, s=1.0):
 
 def cow_head(x, y, s=1.0, mood="plain", bell=True, zzz=False):
     g = ""
-    g += ell(x - 90 * s, y - 60 * s, 40 * s, 18 * s, SNOW) + ell(x + 90 * s, y - 60 * s, 40 * s, 18 * s, SNOW)  # ears
-    g += path("M%s %s q-10 -40 -30 -50 M%s %s q10 -40 30 -50" % (f(x - 40 * s), f(y - 80 * s), f(x + 40 * s), f(y - 80 * s)), "none", 10 * s)
-    g += ell(x, y, 78 * s, 92 * s, SNOW)
-    g += ell(x + 30 * s, y - 40 * s, 32 * s, 28 * s, WALNUT, 0)
-    g += ell(x, y + 54 * s, 62 * s, 44 * s, "#E8B0A0")
-    g += ell(x - 22 * s, y + 58 * s, 8 * s, 10 * s, O, 0) + ell(x + 22 * s, y + 58 * s, 8 * s, 10 * s, O, 0)
+    g += ellipse(x - 90 * s, y - 60 * s, 40 * s, 18 * s, SNOW) + ellipse(x + 90 * s, y - 60 * s, 40 * s, 18 * s, SNOW)  # ears
+    g += path("M%s %s q-10 -40 -30 -50 M%s %s q10 -40 30 -50" % (num(x - 40 * s), num(y - 80 * s), num(x + 40 * s), num(y - 80 * s)), "none", 10 * s)
+    g += ellipse(x, y, 78 * s, 92 * s, SNOW)
+    g += ellipse(x + 30 * s, y - 40 * s, 32 * s, 28 * s, WALNUT, 0)
+    g += ellipse(x, y + 54 * s, 62 * s, 44 * s, "#E8B0A0")
+    g += ellipse(x - 22 * s, y + 58 * s, 8 * s, 10 * s, OUTLINE, 0) + ellipse(x + 22 * s, y + 58 * s, 8 * s, 10 * s, OUTLINE, 0)
     if mood == "sleep":
         g += line(x - 44 * s, y - 12 * s, x - 20 * s, y - 12 * s, 5 * s) + line(x + 20 * s, y - 12 * s, x + 44 * s, y - 12 * s, 5 * s)
     else:
-        g += circ(x - 32 * s, y - 14 * s, 10 * s, O, 0) + circ(x + 32 * s, y - 14 * s, 10 * s, O, 0)
-        g += circ(x - 28 * s, y - 18 * s, 3 * s, SNOW, 0) + circ(x + 36 * s, y - 18 * s, 3 * s, SNOW, 0)
+        g += circle(x - 32 * s, y - 14 * s, 10 * s, OUTLINE, 0) + circle(x + 32 * s, y - 14 * s, 10 * s, OUTLINE, 0)
+        g += circle(x - 28 * s, y - 18 * s, 3 * s, SNOW, 0) + circle(x + 36 * s, y - 18 * s, 3 * s, SNOW, 0)
     if mood == "moo":
-        g += ell(x, y + 84 * s, 26 * s, 14 * s, O, 0)
+        g += ellipse(x, y + 84 * s, 26 * s, 14 * s, OUTLINE, 0)
     if mood == "yogurt":
-        g += path("M%s %s q%s %s %s 0 q%s %s %s 0 q%s %s %s %s q%s %s %s %s z" % (f(x - 64 * s), f(y + 36 * s), f(32 * s), f(-22 * s), f(64 * s), f(32 * s), f(22 * s), f(64 * s),
-                                                                  f(-10 * s), f(24 * s), f(-30 * s), f(10 * s), f(-70 * s), f(10 * s), f(-98 * s), f(-10 * s)), SNOW)
-        g += circ(x - 40 * s, y + 62 * s, 6 * s, SNOW) + circ(x + 30 * s, y + 66 * s, 5 * s, SNOW)  # drips
+        g += path("M%s %s q%s %s %s 0 q%s %s %s 0 q%s %s %s %s q%s %s %s %s z" % (num(x - 64 * s), num(y + 36 * s), num(32 * s), num(-22 * s), num(64 * s), num(32 * s), num(22 * s), num(64 * s),
+                                                                  num(-10 * s), num(24 * s), num(-30 * s), num(10 * s), num(-70 * s), num(10 * s), num(-98 * s), num(-10 * s)), SNOW)
+        g += circle(x - 40 * s, y + 62 * s, 6 * s, SNOW) + circle(x + 30 * s, y + 66 * s, 5 * s, SNOW)  # drips
     if mood == "hay":
         for (a, b, c, d) in ((10, 88, 90, 104), (0, 92, 70, 136), (-10, 90, -80, 112), (4, 90, 30, 140)):
             g += line(x + a * s, y + b * s, x + c * s, y + d * s, 10 * s) + line(x + a * s, y + b * s, x + c * s, y + d * s, 5 * s, STRAW)
     if mood == "happy":
-        g += path("M%s %s q%s %s %s 0" % (f(x - 30 * s), f(y + 80 * s), f(30 * s), f(20 * s), f(60 * s)), "none", 5 * s)
+        g += path("M%s %s q%s %s %s 0" % (num(x - 30 * s), num(y + 80 * s), num(30 * s), num(20 * s), num(60 * s)), "none", 5 * s)
     if bell:
         g += rect(x - 60 * s, y + 96 * s, 120 * s, 16 * s, HEARTH, 6 * s)
-        g += path("M%s %s q%s %s %s %s h%s q%s %s %s %s z" % (f(x - 20 * s), f(y + 110 * s), f(0), f(-4 * s), f(0), f(0), f(40 * s), f(0), f(0), f(0), f(0)), STRAW)
-        g += path("M%s %s c0 -26 40 -26 40 0 l8 30 h-56 z" % (f(x - 20 * s), f(y + 120 * s)), STRAW) + circ(x, y + 154 * s, 7 * s, WALNUT)
+        g += path("M%s %s q%s %s %s %s h%s q%s %s %s %s z" % (num(x - 20 * s), num(y + 110 * s), num(0), num(-4 * s), num(0), num(0), num(40 * s), num(0), num(0), num(0), num(0)), STRAW)
+        g += path("M%s %s c0 -26 40 -26 40 0 l8 30 h-56 z" % (num(x - 20 * s), num(y + 120 * s)), STRAW) + circle(x, y + 154 * s, 7 * s, WALNUT)
     if zzz:
         g += zzz_shape(x + 110 * s, y - 110 * s, s)
     return g
@@ -374,8 +283,8 @@ def zzz_shape(x, y, s=1.0):
     g = ""
     for i, k in enumerate((1.0, 0.75, 0.55)):
         xx, yy, w = x + i * 34 * s, y - i * 34 * s, 30 * s * k
-        g += path("M%s %s h%s l%s %s h%s" % (f(xx), f(yy), f(w), f(-w), f(w), f(w)), "none", 6 * s * k, None)
-    return g.replace('fill="none"', 'fill="none"')
+        g += path("M%s %s h%s l%s %s h%s" % (num(xx), num(yy), num(w), num(-w), num(w), num(w)), "none", 6 * s * k, None)
+    return g
 
 
 def coat(state="full"):
@@ -383,15 +292,15 @@ def coat(state="full"):
     g += path("M-70 -120 Q0 -150 70 -120 L90 130 H-90 Z", DUSK)
     g += path("M0 -130 L-20 130 M0 -130 L20 130", "none")
     g += rect(-90, 120, 180, 14, WALNUT, 4)
-    g += path("M0 -130 L20 130 H90 L70 -120 Q40 -134 0 -130 Z", O, 0, 0.18)  # shade
+    g += path("M0 -130 L20 130 H90 L70 -120 Q40 -134 0 -130 Z", OUTLINE, 0, 0.18)  # shade
     g += path("M-34 -132 L0 -96 L34 -132 Q0 -142 -34 -132 Z", "#3D5D76")  # collar
     for yy in (-60, -10, 40):
-        g += circ(-12, yy, 5, STRAW, 2)  # buttons
+        g += circle(-12, yy, 5, STRAW, 2)  # buttons
     g += rect(18, 10, 60, 60, "#3D5D76", 6)
     if state == "full":
         g += path("M20 16 q30 14 56 0", "none", 3) + path("M22 60 q28 16 54 0", "none", 3, 0.5)  # bulging
-        g += path("M34 10 q10 -30 30 -8", "none", 3) + rect(38, -22, 26, 34, STRAW, 4) + circ(51, -12, 5, O, 0) + glint(74, -16, 12)
-    g += hl(-60, -100, 14, 200, 6)
+        g += path("M34 10 q10 -30 30 -8", "none", 3) + rect(38, -22, 26, 34, STRAW, 4) + circle(51, -12, 5, OUTLINE, 0) + glint(74, -16, 12)
+    g += highlight(-60, -100, 14, 200, 6)
     return g
 
 
@@ -401,8 +310,8 @@ def window_small(state):
     g += rect(-100, -100, 200, 200, sky, 0)
     g += path("M-100 20 Q0 0 100 16 V100 H-100 Z", SNOW, 0)
     g += line(0, -100, 0, 100, 8, WALNUT) + line(-100, 0, 100, 0, 8, WALNUT)
-    g += rect(-100, -100, 200, 200, "none", 0, 4) + hl(-92, -92, 80, 14, 4)
-    g += rect(-130, 100, 260, 24, OCHRE, 4) + hl(-124, 103, 248, 5, 2)
+    g += rect(-100, -100, 200, 200, "none", 0, 4) + highlight(-92, -92, 80, 14, 4)
+    g += rect(-130, 100, 260, 24, OCHRE, 4) + highlight(-124, 103, 248, 5, 2)
     for (x, y) in ((-70, -70), (40, -60), (70, -20), (-40, -30)):
         g += snowflake(x, y, 6, SNOW, 2.5)
     if state == "lark":
@@ -410,24 +319,23 @@ def window_small(state):
     return g
 
 
-def seat_chest(state="closed", knobs=True):
-    g = rect(-150, -50, 300, 110, OCHRE, 8) + shade(-150, 30, 300, 30, 8) + hl(-140, -40, 280, 6, 3)
+def seat_chest():
+    g = rect(-150, -50, 300, 110, OCHRE, 8) + shade(-150, 30, 300, 30, 8) + highlight(-140, -40, 280, 6, 3)
     for x in (-150, 138):
         g += rect(x, -44, 12, 96, WALNUT, 3)  # corner bands
-    g += rect(-160, -66, 320, 24, WALNUT, 6) + hl(-150, -62, 300, 5, 2)
-    if knobs:
-        for i in range(3):
-            g += circ(-80 + i * 80, 8, 14, STRAW)
+    g += rect(-160, -66, 320, 24, WALNUT, 6) + highlight(-150, -62, 300, 5, 2)
+    for i in range(3):
+        g += circle(-80 + i * 80, 8, 14, STRAW)
     g += rect(-16, -56, 32, 22, STRAW, 4)
     return g
 
 
-def tin_small(state="closed"):
+def tin_small():
     g = rect(-50, -36, 100, 76, DUSK, 8) + rect(-56, -46, 112, 18, "#3D5D76", 5)
     for i in range(3):
         g += rect(-38 + i * 28, -10, 20, 20, SNOW, 3)
     g += rect(-12, -44, 24, 10, STRAW, 3) + shade(-50, 20, 100, 20, 8)
-    return g + hl(-44, -40, 30, 6, 3)
+    return g + highlight(-44, -40, 30, 6, 3)
 
 
 def room_01(lark):
@@ -442,14 +350,15 @@ def room_01(lark):
 
 # ---------------------------------------------------------------- room 02
 
+
 def dresser(state="plain"):
     g = rect(-110, -250, 220, 500, OCHRE) + shade(-110, -250, 220, 20)
     g += rect(-120, -262, 240, 24, WALNUT, 4)
     for y in (-180, -90):
         g += rect(-100, y, 200, 10, WALNUT, 0)
     for i, c in enumerate((DUSK, HEARTH, MOSS)):
-        g += ell(-60 + i * 60, -120, 22, 26, SNOW) + circ(-60 + i * 60, -120, 12, c, 0)
-    g += rect(-100, 10, 200, 230, WALNUT) + line(0, 10, 0, 240) + circ(-14, 120, 6, STRAW) + circ(14, 120, 6, STRAW)
+        g += ellipse(-60 + i * 60, -120, 22, 26, SNOW) + circle(-60 + i * 60, -120, 12, c, 0)
+    g += rect(-100, 10, 200, 230, WALNUT) + line(0, 10, 0, 240) + circle(-14, 120, 6, STRAW) + circle(14, 120, 6, STRAW)
     g += path("M-40 -262 l10 -28 h30 l10 28 z", HEARTH)  # the doll's house roof peeking
     if state == "ladder":
         g += ladder_shape(80, 30, 0.9)
@@ -466,7 +375,7 @@ def ladder_shape(x, y, s=1.0):
         g += line(x1, yy, x2, yy, 13 * s) + line(x1, yy, x2, yy, 7 * s, WALNUT)
     for (a, b) in ((x - 40 * s, x - 10 * s), (x + 40 * s, x + 60 * s)):
         g += line(a, y + 220 * s, b, y - 200 * s, 20 * s) + line(a, y + 220 * s, b, y - 200 * s, 13 * s, OCHRE)
-    g += circ(x + 25 * s, y - 200 * s, 10 * s, "#8F8896", 3 * s)
+    g += circle(x + 25 * s, y - 200 * s, 10 * s, "#8F8896", 3 * s)
     return g
 
 
@@ -474,15 +383,15 @@ def cupboard(state="locked"):
     g = rect(-100, -120, 200, 240, WALNUT) + shade(-100, -120, 200, 20)
     if state == "locked":
         for x in (-60, -20, 20, 60):
-            g += line(x, -110, x, 110, 3, O, 0.4)
+            g += line(x, -110, x, 110, 3, OUTLINE, 0.4)
         g += rect(-100, -14, 200, 14, "#5E3A22", 0) + rect(-100, 60, 200, 14, "#5E3A22", 0)
         g += rect(-26, -22, 52, 22, "#8F8896", 4)  # hasp
-        g += path("M-14 4 v-12 a14 14 0 0 1 28 0 v12", "none", 6) + path("M-14 4 v-12 a14 14 0 0 1 28 0 v12", "none", 2.5, None).replace(O, "#A86F4E")
-        g += rect(-22, 2, 44, 38, "#A86F4E", 6) + shade(-22, 26, 44, 14, 6) + circ(0, 18, 4, O, 0) + rect(-1.5, 18, 3, 10, O, 0, 0)
-        g += circ(-12, 30, 3, "#7A4B2E", 0) + circ(14, 10, 2.5, "#7A4B2E", 0) + hl(-16, 6, 10, 5, 2)
+        g += path("M-14 4 v-12 a14 14 0 0 1 28 0 v12", "none", 6) + path("M-14 4 v-12 a14 14 0 0 1 28 0 v12", "none", 2.5, outline_colour="#A86F4E")
+        g += rect(-22, 2, 44, 38, "#A86F4E", 6) + shade(-22, 26, 44, 14, 6) + circle(0, 18, 4, OUTLINE, 0) + rect(-1.5, 18, 3, 10, OUTLINE, 0, 0)
+        g += circle(-12, 30, 3, "#7A4B2E", 0) + circle(14, 10, 2.5, "#7A4B2E", 0) + highlight(-16, 6, 10, 5, 2)
     else:
         g += rect(-90, -110, 180, 220, "#3A2B2A", 0) + shade(-90, -110, 180, 30)
-        g += circ(0, 0, 46, OCHRE) + circ(0, 0, 32, WALNUT) + circ(22, 2, 5, STRAW) + hl(-30, -26, 14, 8, 4)
+        g += circle(0, 0, 46, OCHRE) + circle(0, 0, 32, WALNUT) + circle(22, 2, 5, STRAW) + highlight(-30, -26, 14, 8, 4)
         g += rect(-110, -120, 24, 240, WALNUT, 3)  # the door swung open at the left
     return g
 
@@ -492,15 +401,15 @@ def basket(state="closed"):
     for x in range(-56, 60, 16):
         g += line(x, -4, x * 0.8, 46, 3, OCHRE)
     if state == "closed":
-        g += ell(0, -14, 76, 16, OCHRE)
+        g += ellipse(0, -14, 76, 16, OCHRE)
     else:
-        g += ell(0, -10, 70, 12, "#3A2B2A") + circ(-30, -14, 16, HEARTH) + circ(10, -16, 14, MOSS)
+        g += ellipse(0, -10, 70, 12, "#3A2B2A") + circle(-30, -14, 16, HEARTH) + circle(10, -16, 14, MOSS)
     return g
 
 
 def room_02():
     g = wall("")
-    g += poly([(360, 560), (720, 180), (720, 560)], WALNUT, 0, 0.35)  # stair side
+    g += polygon([(360, 560), (720, 180), (720, 560)], WALNUT, 0, 0.35)  # stair side
     for i in range(5):
         g += rect(420 + i * 60, 500 - i * 70, 300 - i * 60, 14, WALNUT, 2, 3)
     g += place(dresser, -150, 10, 1.0)
@@ -511,32 +420,30 @@ def room_02():
 
 # ---------------------------------------------------------------- room 03
 
+
 def front_door(state="locked"):
     g = rect(-120, -230, 240, 460, WALNUT) + shade(-120, -230, 240, 18)
     for y in (-200, -20):
         g += rect(-90, y, 180, 150, "#6A4028", 4)
-    g += circ(70, 20, 12, STRAW) + rect(60, 50, 20, 30, STRAW, 4) + rect(66, 58, 8, 14, O, 2, 0)
+    g += circle(70, 20, 12, STRAW) + rect(60, 50, 20, 30, STRAW, 4) + rect(66, 58, 8, 14, OUTLINE, 2, 0)
     if state == "key":
         g += rect(66, 54, 40, 8, STRAW, 2)
     return g
 
 
-def embroidery(big=False):
+def embroidery():
     g = rect(-100, -50, 200, 100, WALNUT) + rect(-88, -38, 176, 76, SNOW, 0)
-    g += place_local(figure_plain("cloud"), -55, -4, 0.4) + place_local(figure_plain("sun"), 0, -4, 0.4) + place_local(figure_plain("frost"), 55, -4, 0.4)
+    g += moved(figure_plain("cloud"), -55, -4, 0.4) + moved(figure_plain("sun"), 0, -4, 0.4) + moved(figure_plain("frost"), 55, -4, 0.4)
     return g
-
-
-def place_local(body, x, y, s):
-    return '<g transform="translate(%s,%s) scale(%s)">%s</g>' % (f(x), f(y), f(s), body)
 
 
 def figure_plain(kind):
     if kind == "sun":
-        return circ(0, 0, 40, STRAW, 6) + "".join(line(52 * math.cos(i * math.pi / 4), 52 * math.sin(i * math.pi / 4), 70 * math.cos(i * math.pi / 4), 70 * math.sin(i * math.pi / 4), 8, OCHRE) for i in range(8))
+        return circle(0, 0, 40, STRAW, 6) + "".join(line(52 * math.cos(i * math.pi / 4), 52 * math.sin(i * math.pi / 4), 70 * math.cos(i * math.pi / 4), 70 * math.sin(i * math.pi / 4), 8, OCHRE) for i in range(8))
     if kind == "cloud":
         return path("M-60 30 a26 26 0 0 1 14 -48 a36 36 0 0 1 66 -8 a26 26 0 0 1 30 56 z", "#9AA5B1", 6)
-    return star(0, 0, 62, FROST, 6, 0.4).replace('stroke-width="%s"' % f(SW), 'stroke-width="6"')
+    with outline(6):
+        return star(0, 0, 62, FROST, 6, 0.4)
 
 
 def clock(state="shut"):
@@ -546,16 +453,16 @@ def clock(state="shut"):
     loft_open = state in ("loft",)
     g += rect(-18, -286, 36, 30, "#3A2B2A" if loft_open else WALNUT, 3)
     if loft_open:
-        g += circ(0, -270, 9, OCHRE, 2)
-    g += circ(0, -170, 52, SNOW) + circ(0, -170, 4, O, 0) + line(0, -170, 0, -205, 4) + line(0, -170, 22, -160, 4)
+        g += circle(0, -270, 9, OCHRE, 2)
+    g += circle(0, -170, 52, SNOW) + circle(0, -170, 4, OUTLINE, 0) + line(0, -170, 0, -205, 4) + line(0, -170, 22, -160, 4)
     for i in range(12):
         a = i * math.pi / 6
-        g += circ(44 * math.sin(a), -170 - 44 * math.cos(a), 3, O, 0)
+        g += circle(44 * math.sin(a), -170 - 44 * math.cos(a), 3, OUTLINE, 0)
     if state in ("trunk", "loft"):
-        g += rect(-46, -90, 92, 310, "#3A2B2A", 4) + line(0, -90, 0, 150, 3, STRAW) + circ(0, 150, 22, STRAW)
+        g += rect(-46, -90, 92, 310, "#3A2B2A", 4) + line(0, -90, 0, 150, 3, STRAW) + circle(0, 150, 22, STRAW)
         g += rect(-78, -90, 30, 310, OCHRE, 4)
     else:
-        g += rect(-46, -90, 92, 310, WALNUT, 4) + circ(0, 20, 26, FROST) + circ(30, 100, 6, STRAW)
+        g += rect(-46, -90, 92, 310, WALNUT, 4) + circle(0, 20, 26, FROST) + circle(30, 100, 6, STRAW)
     return g
 
 
@@ -569,37 +476,38 @@ def room_03(state):
 
 # ---------------------------------------------------------------- room 04
 
+
 def cellar_door(state="locked"):
     g = rect(-110, -190, 220, 380, WALNUT) + shade(-110, -190, 220, 18)
     if state == "open":
         g = rect(-110, -190, 220, 380, "#2F2328") + rect(-110, -190, 40, 380, WALNUT, 2)
         for i in range(4):
             g += rect(-70 + i * 10, -40 + i * 50, 170 - i * 20, 16, "#6A4028", 2, 3)
-        g += circ(40, -120, 20, STRAW, 3, 0.8)
+        g += circle(40, -120, 20, STRAW, 3, 0.8)
         return g
     for x in (-60, 0, 60):
-        g += line(x, -180, x, 180, 3, O, 0.4)
+        g += line(x, -180, x, 180, 3, OUTLINE, 0.4)
     g += rect(-110, -100, 220, 16, "#5E3A22", 0) + rect(-110, 80, 220, 16, "#5E3A22", 0)
     g += rect(70, -30, 40, 14, "#5E3A22", 3)  # hasp
     if state == "locked":
         g += path("M80 -12 v-10 a14 14 0 0 1 28 0 v10", "none", 5)
-        g += rect(74, -12, 40, 48, STRAW, 6) + shade(74, 20, 40, 16, 6) + circ(94, 8, 4, O, 0) + hl(78, -8, 8, 20, 3)
+        g += rect(74, -12, 40, 48, STRAW, 6) + shade(74, 20, 40, 16, 6) + circle(94, 8, 4, OUTLINE, 0) + highlight(78, -8, 8, 20, 3)
     else:  # hanging open from the hasp, shackle up
         g += '<g transform="rotate(28 88 -22)">' + path("M80 6 v-28 a14 14 0 0 1 28 0 v8", "none", 5)
-        g += rect(74, 6, 40, 48, STRAW, 6) + shade(74, 38, 40, 16, 6) + circ(94, 26, 4, O, 0) + '</g>'
+        g += rect(74, 6, 40, 48, STRAW, 6) + shade(74, 38, 40, 16, 6) + circle(94, 26, 4, OUTLINE, 0) + '</g>'
     return g
 
 
 def workbench():
     g = rect(-120, -60, 240, 24, OCHRE, 3) + rect(-110, -36, 24, 120, WALNUT) + rect(86, -36, 24, 120, WALNUT)
-    g += rect(-70, -26, 140, 60, "#6A4028", 4) + circ(-30, 4, 16, SNOW) + circ(-30, 4, 4, O, 0) + rect(24, -4, 30, 14, STRAW, 4)
+    g += rect(-70, -26, 140, 60, "#6A4028", 4) + circle(-30, 4, 16, SNOW) + circle(-30, 4, 4, OUTLINE, 0) + rect(24, -4, 30, 14, STRAW, 4)
     return g
 
 
 def cabinet():
     g = rect(-90, -100, 180, 200, MOSS) + shade(-90, -100, 180, 16) + line(0, -92, 0, 92)
     for i in range(4):
-        g += circ(-60 + i * 40, 0, 14, SNOW)
+        g += circle(-60 + i * 40, 0, 14, SNOW)
     return g
 
 
@@ -613,10 +521,11 @@ def room_04():
 
 # ---------------------------------------------------------------- room 05
 
+
 def kitchen_door(state="locked"):
     g = rect(-85, -210, 170, 420, DUSK) + shade(-85, -210, 170, 16)
     g += rect(-60, -180, 120, 150, "#3D5D76", 4) + rect(-60, 10, 120, 170, "#3D5D76", 4)
-    g += circ(56, 0, 10, STRAW)
+    g += circle(56, 0, 10, STRAW)
     return g
 
 
@@ -624,22 +533,22 @@ def byre(state):
     g = rect(-100, -100, 200, 200, "#3A2B2A") + shade(-100, -100, 200, 30)
     if state != "gone":
         mood = {"before": "plain", "yogurt": "yogurt", "hay": "hay"}[state]
-        g += place_local(cow_head(0, 0, 1.0, mood, True), 0, -22, 0.62)
-        g += rect(-110, 56, 220, 54, WALNUT, 3) + line(-110, 84, 110, 84, 4) + hl(-100, 60, 200, 5, 2)  # the half-door
+        g += moved(cow_head(0, 0, 1.0, mood, True), 0, -22, 0.62)
+        g += rect(-110, 56, 220, 54, WALNUT, 3) + line(-110, 84, 110, 84, 4) + highlight(-100, 60, 200, 5, 2)  # the half-door
     else:
         g = rect(-100, -100, 200, 200, FROST) + path("M-100 20 Q0 0 100 30 V100 H-100 Z", SNOW, 0)
         g += rect(-140, -100, 40, 200, WALNUT, 3)
     return g
 
 
-def music_box(crank=False, open_=False):
-    g = rect(-56, -20, 112, 60, WALNUT, 6) + shade(-56, 24, 112, 16, 6) + rect(-60, -36, 120, 20, OCHRE, 5) + hl(-54, -33, 100, 4, 2)
+def music_box(crank=False):
+    g = rect(-56, -20, 112, 60, WALNUT, 6) + shade(-56, 24, 112, 16, 6) + rect(-60, -36, 120, 20, OCHRE, 5) + highlight(-54, -33, 100, 4, 2)
     g += rect(-44, -8, 56, 36, "#6A4028", 4)  # painted panel with a flower
     for i in range(5):
         a = i * 2 * math.pi / 5
-        g += circ(-16 + 6 * math.cos(a), 10 + 6 * math.sin(a), 4, HEARTH, 0)
-    g += circ(-16, 10, 2.5, SNOW, 0) + path("M-16 18 q-6 6 -14 6 M-16 18 q6 6 14 6", "none", 2).replace(O, MOSS)
-    g += circ(36, 10, 11, STRAW) + circ(36, 10, 4, O, 0)  # the crank socket
+        g += circle(-16 + 6 * math.cos(a), 10 + 6 * math.sin(a), 4, HEARTH, 0)
+    g += circle(-16, 10, 2.5, SNOW, 0) + path("M-16 18 q-6 6 -14 6 M-16 18 q6 6 14 6", "none", 2, outline_colour=MOSS)
+    g += circle(36, 10, 11, STRAW) + circle(36, 10, 4, OUTLINE, 0)  # the crank socket
     if crank:
         g += crank_shape(36, 10, 0.5)
     return g
@@ -647,7 +556,7 @@ def music_box(crank=False, open_=False):
 
 def crank_shape(x, y, s=1.0):
     return (rect(x - 6 * s, y - 6 * s, 60 * s, 12 * s, STRAW, 4 * s) + rect(x + 48 * s, y - 40 * s, 12 * s, 46 * s, STRAW, 4 * s)
-            + ell(x + 54 * s, y - 46 * s, 14 * s, 10 * s, HEARTH))
+            + ellipse(x + 54 * s, y - 46 * s, 14 * s, 10 * s, HEARTH))
 
 
 def hay_bale(state="tied"):
@@ -659,12 +568,12 @@ def hay_bale(state="tied"):
     return g
 
 
-def room_05(state, crank=False):
+def room_05(state):
     g = wall("")
     g += place(kitchen_door, -170, -20, 1.0)
     g += rect(320, 200, 160, 14, WALNUT, 2)
     g += place(byre, 60, 40, 1.0, state)
-    g += rect(470, 190, 160, 14, WALNUT, 2) + poly([(490, 204), (510, 204), (490, 230)], WALNUT, 3) + poly([(610, 204), (590, 204), (610, 230)], WALNUT, 3)
+    g += rect(470, 190, 160, 14, WALNUT, 2) + polygon([(490, 204), (510, 204), (490, 230)], WALNUT, 3) + polygon([(610, 204), (590, 204), (610, 230)], WALNUT, 3)
     g += place(music_box, 190, 210, 1.0, False)
     g += place(hay_bale, 60, -190, 1.0, "tied")
     return g
@@ -672,15 +581,11 @@ def room_05(state, crank=False):
 
 # ---------------------------------------------------------------- close-ups
 
-def cu_plain(draw, tone=SNOW):
-    return closeup_bg(tone) + draw
-
 
 def dial_sprite(kind, name):
-    global SW
-    SW = 4
+    """A dial face of a lock, 110 px."""
     if kind == "knob":
-        b = circ(55, 55, 48, STRAW) + circ(55, 55, 36, COL[name]) + hl(32, 30, 22, 10, 5)
+        b = circle(55, 55, 48, STRAW) + circle(55, 55, 36, COL[name]) + highlight(32, 30, 22, 10, 5)
     elif kind == "shape":
         b = rect(7, 7, 96, 96, SNOW, 12)
         if name == "moon":
@@ -691,891 +596,7 @@ def dial_sprite(kind, name):
             b += path("M55 88 C10 58 22 20 55 40 C88 20 100 58 55 88 Z", HEARTH)
         else:
             b += path("M55 20 C80 55 84 70 84 74 a29 29 0 0 1 -58 0 C26 70 30 55 55 20 Z", FROST)
-    return '<svg xmlns="http://www.w3.org/2000/svg" width="110" height="110" viewBox="0 0 110 110">%s</svg>\n' % b
-
-
-def balloon_sprite(inner=""):
-    return svg(180 if False else 180, "")
-
-
-def main():
-    global SW
-    os.makedirs(OUT, exist_ok=True)
-    SW = 5
-    # room 01 ---------------------------------------------------------
-    out("room_01_lark", svg(720, room_01(True)))
-    out("room_01", svg(720, room_01(False)))
-    out("room_01_01", svg(720, closeup_bg(SNOW, False) + place(coat, 0, 0, 2.2, "full")))
-    out("room_01_01_empty", svg(720, closeup_bg(SNOW, False) + place(coat, 0, 0, 2.2, "empty")))
-    for st_, nm in (("snow", "room_01_02"), ("mole", "room_01_02_mole"), ("frost", "room_01_02_frost"), ("cow", "room_01_02_cow")):
-        out(nm, svg(720, window_frame(yard(st_))))
-    # opening frames
-    lx = [(250, 560, "sit"), (210, 555, "sit"), (250, 540, "fly"), (300, 420, "fly"), (420, 160, "fly")]
-    for i, (x, y, p) in enumerate(lx):
-        w = window_frame(yard("snow"))
-        if i == 1:
-            w += glint(150, 520, 20)
-        w += lark_bird(x, y, 1.0 if i < 3 else 0.8, p, "key")
-        out("op_01_02_%d" % (i + 1), svg(720, w))
-    out("op_01_02_6", svg(720, window_frame(yard("snow")) + path("M300 500 q20 -30 40 -10 q-20 10 -40 10 z", OCHRE, 4)))
-    # mole close-up
-    def mole_yard(look=0, blink=False, up=True):
-        g = rect(0, 0, 720, 720, "#B8CCD6", 0, 0) + path("M0 250 Q360 200 720 260 V720 H0 Z", SNOW, 0)
-        for (x, y) in ((80, 80), (300, 60), (520, 110), (650, 40)):
-            g += snowflake(x, y, 10, SNOW, 3)
-        g += path("M240 360 q120 -140 240 0 z", "#8A6A55", 5)
-        if up:
-            g += mole(360, 290, 1.1, True, look, blink)
-        g += path("M240 360 q120 -40 240 0 z", "#8A6A55", 5)
-        for i, x in enumerate((-240, -80, 80, 240)):
-            c = ("red", "yellow", "blue", "green")[i]
-            X = x + 360
-            g += path("M%d 460 q60 -70 120 0 z" % (X - 60), "#8A6A55", 5) + rect(X + 40, 370, 10, 80, COL[c], 0, 4)
-        return g
-    out("room_01_02_01", svg(720, mole_yard()))
-    out("mole_1", svg(720, mole_yard(-1)))
-    out("mole_2", svg(720, mole_yard(0, True)))
-    out("mole_3", svg(720, mole_yard(1)))
-    SW = 4
-    out("puff", '<svg xmlns="http://www.w3.org/2000/svg" width="90" height="90" viewBox="0 0 90 90">%s</svg>\n'
-        % (circ(30, 52, 20, SNOW) + circ(52, 40, 24, SNOW) + circ(62, 60, 16, SNOW) + hl(34, 30, 20, 8, 4)))
-    SW = 5
-    def birdbath(state):
-        g = rect(0, 0, 720, 720, FROST, 0, 0) + path("M0 500 Q360 460 720 520 V720 H0 Z", SNOW, 0)
-        g += rect(320, 470, 80, 250, WALNUT, 0, 5) + ell(360, 380, 320, 110, "#BFB6AD", 5) + ell(360, 360, 290, 80, FROST, 5)
-        g += hl(150, 330, 200, 16, 8)
-        if state == "key":
-            g += key(380, 330, 1.4) + glint(470, 300, 26)
-        else:
-            g += path("M200 350 l80 -20 l40 30 l90 -14 l60 20", "none", 5)
-        return g
-    out("room_01_02_02", svg(720, birdbath("key")))
-    out("room_01_02_02_empty", svg(720, birdbath("empty")))
-
-    def seat_cu(state):
-        g = closeup_bg(SNOW)
-        g += rect(90, 170, 540, 300, OCHRE, 14) + shade(90, 400, 540, 70, 14)
-        if state == "closed":
-            g += rect(70, 150, 580, 50, WALNUT, 10) + rect(260, 170, 200, 60, STRAW, 8) + rect(340, 190, 40, 24, O, 4, 0, 0.7)
-            for x in (210, 360, 510):
-                g += circ(x, 380, 62, "#6A4028")
-        else:
-            g += rect(100, 40, 520, 150, WALNUT, 10) + rect(110, 190, 500, 60, "#3A2B2A", 0)
-            if state == "open":
-                g += place(fig, 0, 80, 1.5, "cloud")
-        return g
-    out("room_01_03", svg(720, seat_cu("closed")))
-    out("room_01_03_open", svg(720, seat_cu("open")))
-    out("room_01_03_empty", svg(720, seat_cu("empty")))
-
-    def tin_cu(state):
-        g = closeup_bg(SNOW)
-        g += rect(130, 180, 460, 330, DUSK, 20) + hl(150, 200, 60, 200, 10)
-        if state == "closed":
-            g += rect(110, 150, 500, 60, "#3D5D76", 14) + rect(300, 180, 120, 60, STRAW, 10)
-            for x in (210, 360, 510):
-                g += rect(x - 64, 326, 128, 128, "#3A2B2A", 12)
-        else:
-            g += rect(110, 40, 500, 60, "#3D5D76", 14) + rect(150, 200, 420, 120, "#2F2328", 10)
-            if state == "open":
-                g += '<g transform="translate(360,290) rotate(90)">' + cell(0, 0, 1.6) + '</g>'
-        return g
-    out("room_01_04", svg(720, tin_cu("closed")))
-    out("room_01_04_open", svg(720, tin_cu("open")))
-    out("room_01_04_empty", svg(720, tin_cu("empty")))
-
-    # room 02 ---------------------------------------------------------
-    out("room_02", svg(720, room_02()))
-    def dresser_cu(ladder):
-        g = closeup_bg(SNOW, False) + rect(0, 630, 720, 90, WALNUT, 0, 0) + shade(0, 630, 720, 12)
-        g += place(dresser, 0, 10, 1.15, "ladder" if ladder else "plain")
-        return g
-    out("room_02_01", svg(720, dresser_cu(False)))
-    out("room_02_01_ladder", svg(720, dresser_cu(True)))
-
-    def dresser_top(state, dome_y=0):
-        g = closeup_bg(SNOW) + rect(0, 520, 720, 200, OCHRE, 0, 0) + hl(0, 520, 720, 10)
-        g += rect(60, 450, 260, 40, WALNUT, 8)
-        if state in ("closed", "open"):
-            if state == "open":
-                g += cheese(190, 400, 1.6)
-        if dome_y is not None and state == "closed":
-            g += cheese(190, 410, 1.4) + dome_at("")
-        if state in ("open", "empty"):  # the dome set aside at the front
-            g += dome_at("translate(-26,378) scale(0.7)")
-        # doll's house
-        g += dollhouse_small(530, 320)
-        return g
-    def dome_at(tr):
-        d = path("M80 460 V330 a110 110 0 0 1 220 0 V460 Z", FROST, None, 0.55) + hl(104, 300, 18, 130, 8) + hl(240, 250, 14, 30, 6)
-        d += circ(190, 214, 14, FROST) + rect(76, 452, 228, 12, "#8F8896", 4)  # knob and rim
-        return '<g transform="%s">%s</g>' % (tr, d) if tr else d
-
-    def dollhouse_small(x, y, s=1.0):
-        g = poly([(x - 140, y - 60), (x, y - 180), (x + 140, y - 60)], HEARTH) + rect(x - 120, y - 60, 240, 260, HEARTH)
-        g += rect(x - 90, y - 30, 70, 60, STRAW) + rect(x + 20, y - 30, 70, 60, STRAW) + rect(x - 90, y + 70, 180, 80, STRAW)
-        g += rect(x - 20, y + 150, 40, 50, WALNUT) + shade(x - 120, y - 60, 240, 20)
-        g += line(x - 55, y - 30, x - 55, y + 30, 4) + line(x + 55, y - 30, x + 55, y + 30, 4) + line(x, y + 70, x, y + 150, 4)
-        g += mouse(x - 40, y + 118, 0.35) + mole(x + 40, y + 116, 0.33)
-        return g
-    out("room_02_01_01", svg(720, dresser_top("closed")))
-    out("room_02_01_01_open", svg(720, dresser_top("open")))
-    out("room_02_01_01_empty", svg(720, dresser_top("empty")))
-    for i, tr in enumerate(("translate(0,-50)", "translate(-10,-150)", "translate(-26,330) scale(0.7)")):
-        g = closeup_bg(SNOW) + rect(0, 520, 720, 200, OCHRE, 0, 0) + hl(0, 520, 720, 10)
-        g += rect(60, 450, 260, 40, WALNUT, 8) + cheese(190, 410, 1.4) + dome_at(tr)
-        g += dollhouse_small(530, 320)
-        out("dome_%d" % (i + 1), svg(720, g))
-
-    def dollhouse_front(state):
-        g = rect(0, 0, 720, 720, SNOW, 0, 0)
-        g += poly([(40, 200), (360, 20), (680, 200)], HEARTH) + rect(60, 200, 600, 520, HEARTH)
-        g += rect(210, 105, 300, 170, STRAW) + shade(210, 245, 300, 30) + line(360, 105, 360, 275)  # study window
-        if state == "gone":
-            g += rect(240, 200, 90, 40, "#2F2328", 4)
-        else:
-            g += rect(240, 200, 90, 40, OCHRE, 4)
-        g += rect(390, 160, 90, 60, WALNUT, 4)  # desk
-        g += rect(150, 315, 420, 130, STRAW)  # dining window
-        g += rect(200, 400, 320, 20, WALNUT, 4)
-        g += place(mouse0, -100, 0, 0.7, state != "before")
-        if state != "gone":
-            g += place(mole0, 80, 0, 0.7, False)
-        g += rect(300, 560, 120, 160, WALNUT) + circ(400, 640, 7, STRAW)
-        return g
-    out("room_02_01_01_01", svg(720, dollhouse_front("before")))
-    out("room_02_01_01_01_fed", svg(720, dollhouse_front("fed")))
-    out("room_02_01_01_01_gone", svg(720, dollhouse_front("gone")))
-
-    def dining(state, frame=None):
-        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 600, 720, 120, WALNUT, 0, 0) + shade(0, 600, 720, 12)
-        g += rect(0, 0, 720, 60, OCHRE, 0, 0) + shade(0, 60, 720, 8)  # ceiling beam of the tiny room
-        g += rect(470, 70, 120, 90, FROST, 6) + line(530, 70, 530, 160, 4) + hl(480, 80, 30, 12, 4)  # little window
-        for cx, c in ((190, HEARTH), (530, MOSS)):  # chair backs behind the pair
-            g += rect(cx - 100, 250, 200, 240, c, 30) + shade(cx - 100, 420, 200, 70, 30) + hl(cx - 80, 270, 16, 150, 8)
-        eat = state in ("fed", "gone") or frame in ("e1", "e2", "e3")
-        g += place(mouse0, -170, 60, 1.4, eat and frame != "e1")
-        mole_there = state != "gone" and frame not in ("m3",)
-        if mole_there:
-            g += place(mole0, 170, 50, 1.3, frame in ("m1", "m2"), 0, frame == "m2")
-        elif frame == "m3":
-            g += place(mole0, 250, -190, 0.9, True)
-        # the table, with the plates on it
-        g += rect(60, 490, 600, 40, OCHRE, 8) + shade(60, 516, 600, 14, 8) + hl(76, 494, 560, 6, 3)
-        g += rect(100, 530, 24, 120, WALNUT) + rect(596, 530, 24, 120, WALNUT)
-        g += ell(190, 500, 90, 22, DUSK) + ell(190, 496, 64, 13, "#6B8BA6", 0) + ell(530, 500, 90, 22, DUSK) + ell(530, 496, 64, 13, "#6B8BA6", 0)
-        if state == "fed" or (state == "gone"):
-            g += cog(190, 486, 0.6)
-        if frame == "e2":
-            g += cheese(190, 480, 0.8)
-        return g
-    talk_dots = path("M300 100 H420 a20 20 0 0 1 20 20 V140 a20 20 0 0 1 -20 20 H370 L350 178 L352 160 H300 a20 20 0 0 1 -20 -20 V120 a20 20 0 0 1 20 -20 Z", SNOW)
-    talk_dots += circ(325, 130, 9, O, 0) + circ(360, 130, 9, O, 0) + circ(395, 130, 9, O, 0)
-    out("room_02_01_01_01_01", svg(720, dining("before") + talk_dots))
-    out("room_02_01_01_01_01_fed", svg(720, dining("fed")))
-    out("room_02_01_01_01_01_gone", svg(720, dining("gone")))
-    out("mouse_eat_1", svg(720, dining("before", "e1") + cheese(190, 480, 1.0)))
-    out("mouse_eat_2", svg(720, dining("before", "e2")))
-    out("mouse_eat_3", svg(720, dining("fed", "e3")))
-    out("mole_glasses_1", svg(720, dining("fed", "m1")))
-    out("mole_glasses_2", svg(720, dining("fed", "m2") + glint(560, 240, 24)))
-    out("mole_glasses_3", svg(720, dining("fed", "m3")))
-    out("room_02_01_01_01_01_01", svg(720, closeup_bg("#F2D98C") + ell(360, 420, 300, 90, DUSK) + ell(360, 410, 250, 66, "#6B8BA6", 0)
-                                       + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circ(214, 396, 4, OCHRE, 0) + cog(440, 350, 1.8) + glint(510, 290, 18)))
-    out("room_02_01_01_01_01_01_empty", svg(720, closeup_bg("#F2D98C") + ell(360, 420, 300, 90, DUSK) + ell(360, 410, 250, 66, "#6B8BA6", 0)
-                                             + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circ(214, 396, 4, OCHRE, 0)))
-
-    def study(state):
-        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 500, 720, 220, WALNUT, 0, 0)
-        g += rect(380, 330, 300, 30, OCHRE, 6) + rect(400, 360, 20, 150, WALNUT) + rect(640, 360, 20, 150, WALNUT)
-        g += rect(60, 260, 200, 260, MOSS, 30) + shade(60, 440, 200, 80, 30) + hl(80, 280, 14, 150, 6)  # armchair
-        g += rect(40, 380, 50, 130, MOSS, 20) + rect(230, 380, 50, 130, MOSS, 20) + rect(90, 400, 140, 50, "#86B06E", 14)  # arms, cushion
-        g += rect(460, 140, 160, 110, FROST, 6) + line(540, 140, 540, 250, 4) + hl(470, 150, 40, 12, 4)  # window
-        g += rect(140, 100, 80, 100, OCHRE, 4) + circ(180, 150, 24, SNOW, 3)  # a framed portrait
-        if state == "open":
-            g += ell(250, 600, 150, 50, "#2F2328") + rect(60, 560, 120, 60, HEARTH, 10)
-            g += rect(460, 270, 100, 60, "#6A4028", 8) + rect(460, 240, 100, 30, "#6A4028", 8, None)
-        else:
-            g += ell(250, 600, 170, 55, HEARTH) + ell(250, 600, 120, 36, STRAW, 0)
-        return g
-    out("room_02_01_01_01_02", svg(720, study("closed")))
-    out("room_02_01_01_01_02_open", svg(720, study("open")))
-    SW = 5
-    out("case_closed", '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="150" viewBox="0 0 200 150">%s</svg>\n'
-        % (rect(30, 50, 140, 70, "#6A4028", 20) + circ(70, 85, 10, HEARTH) + circ(100, 85, 10, STRAW) + circ(130, 85, 10, DUSK)))
-    out("case_open", '<svg xmlns="http://www.w3.org/2000/svg" width="200" height="150" viewBox="0 0 200 150">%s</svg>\n'
-        % (rect(30, 70, 140, 50, "#6A4028", 16) + rect(30, 26, 140, 44, "#6A4028", 16) + place_local(glasses_pair(0, 0, 1.0), 100, 92, 0.6)))
-
-    def case_cu(state):
-        g = closeup_bg("#F2D98C")
-        if state == "closed":
-            g += rect(100, 170, 520, 300, "#6A4028", 60) + rect(320, 140, 80, 60, STRAW, 10)
-            for x in (210, 360, 510):
-                g += circ(x, 380, 64, "#3A2B2A")
-        else:
-            g += rect(100, 300, 520, 200, "#6A4028", 50) + rect(100, 120, 520, 140, "#6A4028", 50) + rect(130, 300, 460, 60, HEARTH, 20)
-            if state == "open":
-                g += glasses_pair(360, 270, 2.2)
-        return g
-    out("room_02_01_01_01_02_01", svg(720, case_cu("closed")))
-    out("room_02_01_01_01_02_01_open", svg(720, case_cu("open")))
-    out("room_02_01_01_01_02_01_empty", svg(720, case_cu("empty")))
-
-    def cupboard_cu(state):
-        return closeup_bg(SNOW, False) + rect(0, 600, 720, 120, WALNUT, 0, 0) + place(cupboard, 0, 40, 2.3, state)
-    out("room_02_02", svg(720, cupboard_cu("locked")))
-    out("room_02_02_open", svg(720, cupboard_cu("open")))
-
-    def tinydoor(frame="closed"):
-        g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + circ(360, 300, 200, "#2F2328", 5)
-        if frame == "closed":
-            g += circ(360, 300, 170, OCHRE) + circ(360, 300, 120, WALNUT) + circ(440, 310, 22, "none", 8) + circ(440, 310, 22, STRAW, 3)
-        elif frame == "open":
-            g += circ(360, 300, 170, STRAW, 5, 0.9) + rect(150, 140, 60, 320, OCHRE, 20)
-        elif frame == "dark":
-            g += circ(360, 300, 170, "#1E1820") + path("M220 180 l60 40 l-20 50 M220 180 l100 10", "none", 3) + circ(360, 300, 18, STRAW, 0, 0.5)
-        elif frame == "crawl":
-            g += circ(360, 300, 170, "#1E1820") + circ(360, 300, 60, STRAW, 0, 0.8)
-        else:
-            g += circ(360, 300, 190, STRAW, 5)
-        return g
-    out("room_02_02_01", svg(720, tinydoor("closed")))
-    out("passage_1", svg(720, tinydoor("open")))
-    out("passage_dark", svg(720, tinydoor("dark")))
-    out("passage_crawl", svg(720, tinydoor("crawl")))
-    out("passage_2", svg(720, tinydoor("light")))
-
-    def nook(state, frame=None):
-        g = rect(0, 0, 720, 720, "#E8D2B0", 0, 0) + poly([(0, 0), (720, 0), (720, 160)], WALNUT, 0, 0.5)
-        g += rect(0, 600, 720, 120, WALNUT, 0, 0)
-        # weather house
-        g += poly([(130, 150), (360, 20), (590, 150)], MOSS) + rect(150, 150, 420, 260, OCHRE)
-        g += rect(280, 70, 160, 70, DUSK, 6)
-        if state == "frost":
-            g += star(360, 105, 30, FROST, 6, 0.4) + rect(246, 70, 30, 70, WALNUT, 4) + rect(444, 70, 30, 70, WALNUT, 4)  # shutters open
-        else:
-            g += snowflake(360, 105, 22, SNOW, 4)
-        g += rect(120, 400, 480, 24, WALNUT, 6)  # balcony
-        for x in (230, 360, 490):
-            g += rect(x - 10, 350, 20, 52, WALNUT, 3) + ell(x, 349, 46, 13, "#6A4028") + hl(x - 30, 342, 24, 5, 2)
-        # toy box at lower left, cubby at right
-        g += rect(60, 500, 140, 90, HEARTH, 8) + lark_bird(130, 480, 0.5, "sit")
-        g += rect(550, 320, 120, 160, WALNUT, 6) + circ(650, 400, 7, STRAW)
-        if state == "frost":
-            g += place(fig, -130, 50, 0.8, "cloud") + place(fig, 0, 50, 0.8, "sun") + place(fig, 130, 50, 0.8, "frost")
-        if frame is not None:
-            g += [star(360, 105, 30, FROST, 6, 0.4) + glint(360, 105, 40), "", ""][0] if frame == 3 else ""
-        return g
-    out("room_02_02_01_01", svg(720, nook("plain")))
-    out("room_02_02_01_01_frost", svg(720, nook("frost")))
-    for i in (1, 2, 3):
-        g = nook("frost" if i > 1 else "plain")
-        if i == 1:
-            g += place(fig, -130, 50, 0.8, "cloud") + place(fig, 0, 50, 0.8, "sun") + place(fig, 130, 50, 0.8, "frost")
-        if i == 1:  # the figures turn: motion marks round them
-            for x in (230, 360, 490):
-                g += path("M%d 300 q-40 -20 -10 -60" % (x - 40), "none", 4) + path("M%d 300 q40 -20 10 -60" % (x + 40), "none", 4)
-        if i >= 2:
-            g += circ(360, 105, 60, FROST, 0, 0.35)
-        if i == 3:
-            for (x, y) in ((100, 100), (640, 120), (360, 230), (220, 480), (520, 470)):
-                g += glint(x, y, 22)
-        out("weather_%d" % i, svg(720, g))
-    SW = 5
-    for nm, k in (("fig_cloud_stand", "cloud"), ("fig_sun_stand", "sun"), ("fig_frost_stand", "frost")):
-        out(nm, svg(120, place_local(figure(0, 0, k, 1.0), 60, 60, 0.8)) .replace('width="120" height="120" viewBox="0 0 120 120"', 'width="120" height="120" viewBox="0 0 120 120"'))
-    def house_front(frost):
-        g = closeup_bg("#E8D2B0", False) + rect(80, 260, 560, 460, OCHRE) + shade(80, 260, 560, 30) + hl(96, 300, 14, 380, 6)
-        g += poly([(40, 280), (360, 10), (680, 280)], MOSS) + poly([(110, 270), (360, 60), (610, 270)], "#86B06E", 0)
-        g += rect(200, 90, 320, 170, DUSK, 10) + hl(214, 102, 80, 10, 4)  # the weather panel
-        if frost:
-            g += star(360, 175, 66, FROST, 6, 0.4) + circ(360, 175, 18, SNOW) + glint(470, 120, 24) + glint(240, 230, 16)
-            g += rect(120, 90, 70, 170, WALNUT, 6) + rect(530, 90, 70, 170, WALNUT, 6)  # shutters folded open
-        else:
-            g += snowflake(360, 175, 56, SNOW, 8)
-            for (x, y) in ((250, 120), (470, 130), (260, 235), (460, 230)):
-                g += snowflake(x, y, 10, SNOW, 3)
-        g += rect(100, 420, 520, 26, WALNUT, 6) + hl(110, 424, 500, 5, 2)  # the balcony rail
-        for x in (200, 360, 520):
-            g += rect(x - 14, 446, 28, 120, WALNUT, 3)
-        return g
-    out("room_02_02_01_01_01", svg(720, house_front(False)))
-    out("room_02_02_01_01_01_frost", svg(720, house_front(True)))
-
-    def toy(state, lamp=None):
-        g = closeup_bg("#E8D2B0")
-        g += rect(140, 300, 440, 240, HEARTH, 20) + shade(140, 480, 440, 60, 20) + hl(156, 312, 400, 8, 4)
-        for x in (170, 550):
-            g += circ(x, 510, 7, STRAW, 3)  # rivets of the tin box
-        # the tin lark: a key-wound toy, so its wings lift when it lights up
-        g += rect(310, 280, 50, 24, "#8F8896", 6)  # its stand
-        g += lark_bird(330, 200, 2.2, "sing" if lamp else "sit")
-        if lamp:
-            g += path("M300 170 l40 -120 l50 110 z", WALNUT) + path("M318 160 l22 -80 l30 72 z", OCHRE, 0)  # wing up
-            g += circ(306, 236, 56, COL[lamp], 0, 0.4) + circ(306, 236, 30, COL[lamp]) + glint(326, 218, 22)
-            for a in range(8):  # rays: the lamp is lit
-                ca, sa = math.cos(a * math.pi / 4), math.sin(a * math.pi / 4)
-                g += line(306 + 64 * ca, 236 + 64 * sa, 306 + 84 * ca, 236 + 84 * sa, 6, COL[lamp])
-        else:
-            g += circ(306, 236, 30, "#8F8896") + hl(292, 222, 12, 8, 4)
-        g += rect(412, 150, 12, 36, "#8F8896", 4) + circ(404, 142, 14, "#8F8896") + circ(432, 142, 14, "#8F8896")  # wind-up key
-        g += rect(526, 290, 68, 16, "#8A3A28", 6) + circ(560, 280, 34, HEARTH) + circ(560, 274, 22, "#F08A70", 0) + hl(544, 262, 14, 7, 3)  # push button
-        if state == "closed":
-            g += rect(230, 330, 260, 110, "#B84A34", 12) + shade(230, 410, 260, 30, 12) + rect(340, 322, 40, 20, STRAW, 6)
-            for x in (250, 470):
-                g += circ(x, 350, 5, STRAW, 2)
-        else:
-            g += rect(230, 330, 260, 110, "#2F2328", 12) + rect(230, 282, 260, 44, "#B84A34", 12) + rect(340, 274, 40, 16, STRAW, 6)
-            g += rect(262, 350, 76, 70, "#4B3E44", 6) + rect(382, 350, 76, 70, "#4B3E44", 6)
-            for x in (300, 420):
-                g += line(x - 20, 385, x + 20, 385, 3, "#8F8896")  # spring contacts
-            if state in ("cell1", "cell2"):
-                g += '<g transform="translate(300,385) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
-            if state == "cell2":
-                g += '<g transform="translate(420,385) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
-        return g
-    out("room_02_02_01_01_02", svg(720, toy("closed")))
-    out("room_02_02_01_01_02_cell0", svg(720, toy("cell0")))
-    out("room_02_02_01_01_02_cell1", svg(720, toy("cell1")))
-    out("toy_close_1", svg(720, toy("cell2")))
-    half = toy("cell2") + rect(230, 300, 260, 80, "#B84A34", 12) + rect(340, 292, 40, 16, STRAW, 6)
-    out("toy_close_2", svg(720, half))
-    out("toy_close_3", svg(720, toy("closed")))
-    for c in ("green", "red", "blue"):
-        out("toy_" + c, svg(720, toy("closed", c)))
-    out("toy_off", svg(720, toy("closed")))
-    def cubby(full):
-        g = closeup_bg("#E8D2B0", False) + rect(140, 100, 440, 520, WALNUT, 10) + rect(180, 140, 360, 440, "#3A2B2A", 6)
-        g += circ(360, 230, 12, STRAW)
-        if full:
-            g += '<g transform="translate(330,300) rotate(90)">' + key(0, 0, 2.0, STRAW, "lark") + '</g>'
-        return g
-    out("room_02_02_01_01_03", svg(720, cubby(True)))
-    out("room_02_02_01_01_03_empty", svg(720, cubby(False)))
-
-    def basket_cu(state):
-        g = closeup_bg(SNOW) + place(basket, 0, 20, 3.4, "closed" if state == "closed" else "open")
-        if state == "open":
-            g += place(fig, 40, 60, 1.5, "sun")
-        return g
-    out("room_02_03", svg(720, basket_cu("closed")))
-    out("room_02_03_open", svg(720, basket_cu("open")))
-    out("room_02_03_empty", svg(720, basket_cu("empty")))
-
-    # room 03 ---------------------------------------------------------
-    out("room_03", svg(720, room_03("shut")))
-    out("room_03_trunk", svg(720, room_03("trunk")))
-    out("room_03_loft", svg(720, room_03("loft")))
-
-    def door_cu(state):
-        g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
-        g += rect(60, 20, 600, 620, WALNUT) + rect(100, 60, 220, 240, "#6A4028", 6) + rect(400, 60, 220, 240, "#6A4028", 6)
-        g += rect(170, 240, 140, 170, STRAW, 14) + ell(240, 300, 18, 26, O, 0) + rect(232, 310, 16, 40, O, 4, 0)
-        g += circ(490, 280, 100, STRAW) + circ(490, 280, 70, "#6A4028")
-        for i, c in enumerate(("red", "yellow", "blue", "green")):
-            a = -math.pi / 2 + i * math.pi / 2
-            g += circ(490 + 85 * math.cos(a), 280 + 85 * math.sin(a), 16, COL[c] if state == "key" else "#8F8896")
-        if state == "key":
-            g += rect(236, 286, 90, 16, STRAW, 4) + circ(330, 294, 26, STRAW)
-        return g
-    out("room_03_01", svg(720, door_cu("locked")))
-    out("room_03_01_key", svg(720, door_cu("key")))
-    out("doorkey_1", svg(720, door_cu("key")))
-    out("doorkey_2", svg(720, door_cu("key") + '<g transform="rotate(90 330 294)">' + rect(300, 286, 60, 16, STRAW, 4) + '</g>'))
-
-    def latch(frame=0):
-        g = closeup_bg(SNOW, False) + rect(40, 40, 640, 640, WALNUT) + rect(60, 240, 600, 24, STRAW, 8)
-        for i, c in enumerate(("red", "yellow", "blue", "green")):
-            x = 120 + i * 160
-            dx = (18 if (frame + i) % 2 else -18) if frame in (1, 2) else 0
-            if frame in (1, 2):  # ringing marks
-                g += path("M%d 300 q-14 30 0 60" % (x - 70), "none", 4) + path("M%d 300 q14 30 0 60" % (x + 70), "none", 4)
-            g += rect(x - 6, 250, 12, 30, STRAW, 2)
-            g += '<g transform="rotate(%d %d 270)">' % (dx, x) + path("M%d 350 c0 -80 100 -80 100 0 l10 20 h-120 z" % (x - 50), COL[c]) + circ(x, 372, 12, STRAW) + '</g>'
-        g += rect(60, 20, 600, 40, "#6A4028", 6)
-        lever_x = 360 + (120 if frame == 3 else 0)
-        # Held high enough that the back arrow never covers it.
-        g += rect(lever_x - 80, 530, 160, 60, STRAW, 20) + circ(lever_x, 560, 18, "#6A4028")
-        if frame == 3:
-            g += rect(40, 660, 640, 20, STRAW, 0, 0, 0.8)
-        return g
-    out("room_03_01_01", svg(720, latch(0)))
-    for i in (1, 2, 3):
-        out("latch_%d" % i, svg(720, latch(i)))
-    SW = 4
-    out("lamp", '<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40" viewBox="0 0 40 40">%s</svg>\n' % (circ(20, 20, 16, SNOW) + hl(10, 9, 10, 5, 2)))
-    SW = 5
-
-    def spring(i):
-        g = rect(0, 0, 720, 720, FROST, 0, 0) + circ(600, 110, 60, STRAW, 0)
-        g += path("M0 330 Q200 280 360 320 T720 300 V720 H0 Z", MOSS, 0) + path("M0 440 Q300 400 720 450 V720 H0 Z", "#86B06E", 0)
-        for (x, y, c) in ((100, 480, HEARTH), (200, 560, STRAW), (420, 600, SNOW), (600, 520, HEARTH), (520, 640, STRAW)):
-            g += circ(x, y, 10, c, 3)
-        g += cow_body(480, 430, 0.7) + path("M90 470 q60 -70 120 0 z", "#8A6A55", 4) + mole(150, 430, 0.45, True)
-        lift = (0, 40, 80)[i - 1]
-        g += lark_bird(260, 240 - lift, 0.8, "fly") + lark_bird(360, 190 - lift // 2, 0.6, "fly")
-        g += rect(0, 0, 60, 720, WALNUT, 0, 0) + rect(660, 0, 60, 720, WALNUT, 0, 0) + rect(0, 0, 720, 40, WALNUT, 0, 0)
-        return g
-    for i in (1, 2, 3):
-        out("spring_%d" % i, svg(720, spring(i)))
-
-    def clock_cu(state):
-        g = closeup_bg(SNOW, False) + rect(0, 640, 720, 80, WALNUT, 0, 0)
-        g += rect(210, 0, 300, 720, OCHRE) + path("M190 40 L360 -10 L530 40 Z", WALNUT)
-        g += rect(330, 0, 60, 50, "#3A2B2A" if state == "bell" else WALNUT, 4)
-        g += circ(360, 190, 100, SNOW) + line(360, 190, 360, 120, 6) + line(360, 190, 400, 210, 6) + circ(360, 190, 8, O, 0)
-        g += rect(310, 60, 100, 12, STRAW, 4)
-        if state == "bell":
-            g += path("M335 100 c0 -40 50 -40 50 0 l8 22 h-66 z", STRAW)
-        g += rect(260, 310, 200, 150, WALNUT, 6) + circ(320, 380, 40, FROST) + circ(420, 390, 10, STRAW)
-        return g
-    out("room_03_02", svg(720, clock_cu("plain")))
-    out("room_03_02_bell", svg(720, clock_cu("bell")))
-
-    def hood(state, frame=0):
-        g = closeup_bg(SNOW, False) + rect(80, 0, 560, 720, OCHRE)
-        open_ = state == "open" or frame == 3
-        g += rect(280, 30, 160, 140, "#6A4028", 10) + shade(280, 30, 160, 20, 10)  # the loft's frame
-        if open_:
-            g += path("M300 160 V80 a60 50 0 0 1 120 0 V160 Z", "#F2D98C") + circ(360, 110, 40, STRAW, 0, 0.6)
-            g += path("M300 160 V80 q-30 0 -40 20 V170 Z", WALNUT)  # the little door swung out
-        else:
-            g += path("M300 160 V80 a60 50 0 0 1 120 0 V160 Z", WALNUT) + line(360, 40, 360, 160, 3, O, 0.4) + circ(400, 110, 7, STRAW)
-            g += hl(310, 80, 10, 60, 4)
-        g += rect(330, 160, 60, 10, OCHRE, 3)  # perch
-        g += rect(260, 180, 200, 16, STRAW, 4) + path("M360 196 v12 a8 8 0 1 1 -8 8", "none", 4)  # bracket and hook
-        if state == "open" or frame:
-            g += path("M320 250 c0 -60 80 -60 80 0 l12 30 h-104 z", STRAW) + circ(360, 290, 10, WALNUT)
-        hx = 470 if frame == 1 else 430
-        if frame in (1, 2):
-            g += line(hx, 300, 410, 250, 10, WALNUT) + (glint(420, 230, 24) if frame == 2 else "")
-        g += circ(360, 470, 170, SNOW) + circ(360, 470, 10, O, 0) + line(360, 470, 360, 350, 8) + line(360, 470, 440, 500, 8)
-        for i in range(12):
-            a = i * math.pi / 6
-            g += circ(360 + 145 * math.sin(a), 470 - 145 * math.cos(a), 6, O, 0)
-        return g
-    out("room_03_02_01", svg(720, hood("plain")))
-    out("room_03_02_01_open", svg(720, hood("open")))
-    out("strike_1", svg(720, hood("plain", 1)))
-    out("strike_2", svg(720, hood("plain", 2)))
-    out("strike_3", svg(720, hood("plain", 3)))
-
-    def loft(talked=False):
-        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 560, 720, 160, WALNUT, 0, 0)
-        g += rect(60, 400, 300, 20, WALNUT, 6) + rect(200, 420, 20, 140, WALNUT)
-        if talked:  # turned round, looking at the seed box
-            g += '<g transform="translate(440,0) scale(-1,1)">' + lark_bird(220, 330, 1.3, "sit", None) + '</g>' + key(150, 392, 0.6)
-            g += path("M300 290 q40 -30 80 -10", "none", 4) + poly([(380, 280), (366, 270), (368, 290)], O, 0)  # its glance
-        else:
-            g += lark_bird(210, 330, 1.3, "sulk", None) + key(150, 392, 0.6)
-        g += rect(0, 0, 720, 50, WALNUT, 0, 0) + shade(0, 50, 720, 10) + shade(0, 560, 720, 12)
-        g += rect(440, 330, 180, 140, OCHRE, 10) + shade(440, 430, 180, 40, 10) + hl(452, 344, 12, 70, 5)
-        g += rect(432, 308, 196, 32, WALNUT, 8) + hl(442, 312, 170, 5, 2) + rect(520, 296, 20, 50, HEARTH, 4)
-        for i in range(5):
-            g += ell(470 + i * 30, 480 + (i % 2) * 6, 7, 4, STRAW, 0)  # spilt seeds: it is the seed box
-        return g
-    out("room_03_02_01_01", svg(720, loft(False)))
-    out("room_03_02_01_01_talked", svg(720, loft(True)))
-
-    def larkroom(frame="before"):
-        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 600, 720, 120, WALNUT, 0, 0)
-        g += rect(120, 480, 480, 30, WALNUT, 8) + rect(340, 510, 40, 100, WALNUT)
-        pose = {"before": "sulk", "end_1": "sit", "end_2": "beam", "end_3": "sing", "end_4": "sing", "end_5": "sit", "song": "sing"}[frame]
-        g += lark_bird(380, 360, 2.6, pose, "millet" if frame == "end_1" else None)
-        if frame in ("before", "end_1", "end_2", "end_3", "end_4"):
-            g += key(200, 470, 1.0)
-        if frame == "end_5":
-            g += key(120, 560, 1.2) + glint(240, 540, 26)
-        if frame == "end_2":
-            g += glint(230, 200, 30)
-        notes = {"end_3": 2, "end_4": 5, "song": 5}.get(frame, 0)
-        for i in range(notes):
-            c = ("red", "blue", "yellow", "blue", "green")[i]
-            g += note(150 + i * 105, 110 + (i % 2) * 30, COL[c], 1.2)
-        return g
-    out("room_03_02_01_01_01", svg(720, larkroom("before")))
-    out("room_03_02_01_01_01_song", svg(720, larkroom("song")))
-    for i in range(1, 6):
-        out("end_%d" % i, svg(720, larkroom("end_%d" % i)))
-
-    def seedbox(state, frame=0):
-        g = closeup_bg("#F2D98C")
-        g += rect(190, 250, 340, 200, OCHRE, 16) + shade(190, 390, 340, 60, 16) + hl(206, 268, 16, 110, 6)
-        g += rect(230, 330, 260, 10, WALNUT, 0, 0, 0.35) + rect(230, 370, 260, 10, WALNUT, 0, 0, 0.35)  # wood grain
-        if state == "closed":
-            g += rect(176, 214, 368, 52, WALNUT, 12) + hl(190, 220, 330, 7, 3)
-            px = 340 + frame * 110
-            g += rect(px, 190 - frame * 20, 40, 100, HEARTH, 8) + hl(px + 8, 200 - frame * 20, 8, 60, 3)  # the stuck peg
-            if frame:
-                g += line(px - 30, 240, px - 70, 240, 5) + line(px - 30, 220, px - 60, 210, 5)  # pulled
-        else:
-            g += poly([(176, 214), (544, 214), (520, 100), (200, 100)], WALNUT) + hl(214, 110, 290, 7, 3)  # lid up
-            g += rect(206, 226, 308, 50, "#3A2B2A", 8)
-            if state == "open":
-                g += '<g transform="rotate(-70 360 300)">' + millet(330, 300, 1.6) + '</g>'
-                g += glint(470, 190, 20)
-        for i in range(6):
-            g += ell(250 + i * 45, 560 + (i % 2) * 10, 8, 5, STRAW, 0)
-        return g
-    out("room_03_02_01_01_02", svg(720, seedbox("closed")))
-    out("seedbox_1", svg(720, seedbox("closed", 1)))
-    out("seedbox_2", svg(720, seedbox("open")))
-    out("room_03_02_01_01_02_open", svg(720, seedbox("open")))
-    out("room_03_02_01_01_02_empty", svg(720, seedbox("empty")))
-
-    def trunk(state):
-        g = closeup_bg(SNOW, False) + rect(100, 0, 520, 720, OCHRE)
-        if state == "closed":
-            g += rect(160, 40, 400, 560, WALNUT, 8) + shade(160, 520, 400, 80, 8) + hl(176, 60, 12, 500, 5)
-            g += circ(300, 240, 108, "#6A4028") + circ(300, 240, 92, FROST) + circ(300, 240, 92, "#3A2B2A", 0, 0.35)
-            g += line(300, 160, 300, 280, 4, STRAW, 0.5) + circ(300, 290, 20, STRAW, 0, 0.45) + hl(236, 180, 40, 18, 8) + glint(350, 200, 14)
-            g += circ(510, 320, 22, STRAW) + circ(510, 314, 7, O, 0) + rect(506, 316, 8, 18, O, 2, 0)  # keyhole plate
-        else:
-            g += rect(160, 40, 400, 560, "#3A2B2A", 8) + line(360, 40, 360, 420, 6, STRAW) + circ(360, 430, 50, STRAW)
-            g += rect(240, 80, 36, 150, "#8F8896", 6) + rect(440, 80, 36, 200, "#8F8896", 6)
-            g += rect(30, 40, 130, 560, WALNUT, 8)
-            g += path("M110 140 a30 30 0 1 0 0 50 a22 22 0 1 1 0 -50 z", STRAW) + star(95, 300, 30, STRAW) + path("M95 450 C60 425 70 395 95 410 C120 395 130 425 95 450 Z", HEARTH)
-            g += place(fig, 140, -150, 1.2, "frost")
-        return g
-    out("room_03_02_02", svg(720, trunk("closed")))
-    out("room_03_02_02_open", svg(720, trunk("open")))
-
-    def trunk_in(full):
-        g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + line(360, 0, 360, 420, 8, STRAW) + circ(360, 440, 70, STRAW)
-        g += rect(0, 0, 170, 720, WALNUT, 0)
-        g += path("M110 120 a40 40 0 1 0 0 70 a30 30 0 1 1 0 -70 z", STRAW) + star(90, 330, 40, STRAW) + path("M90 540 C40 505 55 465 90 485 C125 465 140 505 90 540 Z", HEARTH)
-        g += rect(170, 620, 550, 100, "#2F2328", 0)
-        if full:
-            g += place(fig, 140, 20, 2.2, "frost")
-        return g
-    out("room_03_02_02_01", svg(720, trunk_in(True)))
-    out("room_03_02_02_01_empty", svg(720, trunk_in(False)))
-    out("room_03_02_02_02", svg(720, rect(0, 0, 720, 720, OCHRE, 0, 0) + circ(360, 360, 300, "#3A2B2A", 8) + line(360, 60, 360, 420, 8, STRAW, 0.6)
-                              + circ(360, 440, 60, STRAW, 5, 0.6) + place(fig, 140, -80, 1.6, "frost").replace("<g ", '<g opacity="0.45" ')
-                              + circ(360, 360, 300, FROST, 0, 0.25) + hl(160, 200, 80, 30, 14)))
-
-    def sampler():
-        g = rect(0, 0, 720, 720, SNOW, 0, 0) + rect(40, 80, 640, 560, WALNUT) + rect(80, 120, 560, 480, "#FFF8EC", 0)
-        g += place(fig, -200, 60, 1.4, "cloud") + place(fig, 0, 60, 1.4, "sun") + place(fig, 200, 60, 1.4, "frost")
-        g += poly([(280, 470), (360, 410), (440, 470)], MOSS, 4) + rect(300, 470, 120, 90, OCHRE, 0, 4)
-        for x in range(100, 640, 40):
-            g += line(x, 140, x + 20, 140, 4, HEARTH) + line(x, 580, x + 20, 580, 4, HEARTH)
-        return g
-    out("room_03_03", svg(720, sampler()))
-
-    # room 04 ---------------------------------------------------------
-    out("room_04", svg(720, room_04()))
-    def cdoor(state):
-        return closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0) + place(cellar_door, 0, 60, 1.55, state)
-    out("room_04_01", svg(720, cdoor("locked")))
-    out("room_04_01_unlocked", svg(720, cdoor("unlocked")))
-    out("room_04_01_open", svg(720, cdoor("open")))
-
-    def cellar(ladder=True):
-        g = rect(0, 0, 720, 720, "#5A4A48", 0, 0) + rect(0, 600, 720, 120, "#3A2E2C", 0, 0)
-        for y in (140, 300):
-            g += rect(240, y, 200, 16, WALNUT, 2, 4)
-            for i in range(4):
-                g += rect(256 + i * 46, y - 60, 34, 60, (FROST, STRAW, HEARTH, MOSS)[i], 8, 4)
-        if ladder:
-            g += line(110, 560, 170, 160, 18, OCHRE) + line(190, 560, 200, 160, 18, OCHRE)
-            for i in range(6):
-                g += line(120 + i * 10, 520 - i * 70, 190 + i * 2, 520 - i * 70, 10, WALNUT)
-        for i in range(4):
-            g += rect(470 + i * 50, 200, 40, 180, "#A86F4E", 6, 4) + rect(470 + i * 50, 210, 40, 12, COL[("yellow", "green", "red", "blue")[i]], 0, 3)
-        g += ell(510, 610, 80, 20, "#2F2328", 4)
-        return g
-    out("room_04_01_01", svg(720, cellar(True)))
-    out("room_04_01_01_empty", svg(720, cellar(False)))
-    SW = 4
-    out("drain_glint", '<svg xmlns="http://www.w3.org/2000/svg" width="160" height="100" viewBox="0 0 160 100">%s</svg>\n'
-        % (key(70, 50, 0.6, "#A86F4E") + glint(120, 30, 16)))
-    SW = 5
-
-    def pipes(frame=0):
-        g = rect(0, 0, 720, 720, "#5A4A48", 0, 0) + rect(0, 560, 720, 160, "#3A2E2C", 0, 0)
-        for i, c in enumerate(("yellow", "green", "red", "blue")):
-            x = 120 + i * 160
-            g += rect(x - 50, 180, 100, 220, "#A86F4E", 10) + shade(x + 16, 184, 30, 212, 8) + hl(x - 40, 236, 10, 140, 4)
-            g += rect(x - 50, 200, 100, 24, COL[c], 0, 4) + ell(x, 400, 50, 14, "#2F2328", 4)
-        g += ell(560, 600, 80, 30, "#2F2328", 5) + path("M520 560 q40 -60 100 -40 l10 30 q-40 0 -70 30 z", STRAW)
-        if frame:
-            for i in range(3 + frame * 2):
-                g += circ(600 + ((i * 37) % 50) - 25, 410 + i * 22 + frame * 10, 6 + (i % 3) * 3, "#C9B8A6", 0, 0.85)
-            g += circ(600, 420, 26 + frame * 8, "#C9B8A6", 0, 0.5)
-        if frame >= 2:
-            g += ell(560, 600, 40, 14, "#E59A8C", 3)
-        if frame == 3:
-            g += key(520, 596, 0.6, "#A86F4E")
-        return g
-    out("room_04_01_01_01", svg(720, pipes(0)))
-    for i in (1, 2, 3):
-        out("pipes_%d" % i, svg(720, pipes(i)))
-
-    def grate(state):
-        g = rect(0, 0, 720, 720, "#3A2E2C", 0, 0) + ell(360, 340, 280, 200, "#5A4A48", 6)
-        for x in range(120, 620, 50):
-            g += line(x, 220, x, 460, 10, "#8F8896")
-        if state != "closed":
-            g += path("M180 420 q80 -40 200 -10 q120 20 160 -10 v60 h-360 z", "#8A6A55", 4)
-        if state == "key":
-            g += key(310, 330, 1.6, "#A86F4E") + glint(440, 300, 22)
-        return g
-    out("room_04_01_01_02_closed", svg(720, grate("closed")))
-    out("room_04_01_01_02", svg(720, grate("key")))
-    out("room_04_01_01_02_empty", svg(720, grate("empty")))
-
-    def drawer(state):
-        g = closeup_bg(SNOW) + rect(40, 140, 640, 60, OCHRE, 8) + rect(80, 200, 560, 300, "#6A4028", 10)
-        g += shade(80, 440, 560, 60, 10) + hl(96, 214, 530, 7, 3)
-        g += circ(240, 300, 90, SNOW) + shade(150, 330, 180, 0) + circ(240, 300, 10, O, 0)
-        for i in range(12):
-            a = i * math.pi / 6
-            g += circ(240 + 74 * math.sin(a), 300 - 74 * math.cos(a), 4, O, 0)
-        if state != "closed":
-            g += cog(240, 300, 1.4)
-            g += rect(400, 310, 200, 140, "#3A2B2A", 8) + shade(400, 310, 200, 24, 8)  # the compartment sprung open
-            g += rect(390, 296, 220, 18, OCHRE, 4)  # its flap
-            g += rect(80, 500, 560, 120, "#3A2B2A", 10) + rect(80, 500, 560, 16, "#6A4028", 4)
-            g += rect(110, 520, 230, 90, SNOW, 4, 3) + line(130, 600, 320, 530, 2, O, 0.3)
-            g += circ(165, 565, 18, HEARTH, 3) + circ(225, 565, 18, STRAW, 3) + circ(285, 565, 18, DUSK, 3)  # the sketch of the case
-            g += rect(380, 540, 160, 10, OCHRE, 3, 3) + poly([(540, 540), (560, 545), (540, 550)], "#3A2B2A", 2)  # pencil
-            if state == "open":
-                g += '<g transform="translate(500,380) rotate(90)">' + cell(0, 0, 1.2) + '</g>' + glint(560, 340, 14)
-        else:
-            g += circ(240, 300, 16, "#8F8896") + rect(236, 284, 8, 32, O, 2, 0, 0.5)
-            g += rect(440, 350, 120, 16, "#3A2B2A", 6, 0, 0.5)  # the shut compartment's seam
-        return g
-    out("room_04_02", svg(720, drawer("closed")))
-    out("room_04_02_open", svg(720, drawer("open")))
-    out("room_04_02_empty", svg(720, drawer("empty")))
-
-    def cabinet_cu(state):
-        g = closeup_bg(SNOW, False) + rect(40, 40, 640, 640, MOSS) + shade(40, 40, 640, 40) + shade(40, 600, 640, 80) + hl(56, 90, 14, 480, 6)
-        if state == "closed":
-            g += line(360, 60, 360, 660) + rect(300, 160, 120, 40, STRAW, 10)
-            for i in range(4):
-                g += circ(135 + i * 150, 370, 64, "#3A2B2A")
-        else:
-            g += rect(110, 70, 500, 590, "#3A2B2A", 4) + rect(30, 40, 80, 640, MOSS, 4) + rect(610, 40, 80, 640, MOSS, 4)
-            if state == "open":
-                g += rect(300, 120, 120, 14, "#8F8896", 4) + path("M360 134 v20 a10 10 0 1 1 -10 10", "none", 5)  # hook
-                g += place(sickle_body, 0, 40, 1.4) + glint(470, 200, 18)
-        return g
-    out("room_04_03", svg(720, cabinet_cu("closed")))
-    out("room_04_03_open", svg(720, cabinet_cu("open")))
-    out("room_04_03_empty", svg(720, cabinet_cu("empty")))
-
-    # room 05 ---------------------------------------------------------
-    for st_, nm in (("before", "room_05"), ("yogurt", "room_05_yogurt"), ("hay", "room_05_hay"), ("gone", "room_05_gone")):
-        out(nm, svg(720, room_05(st_)))
-    SW = 4
-    out("crank_small", '<svg xmlns="http://www.w3.org/2000/svg" width="60" height="60" viewBox="0 0 60 60">%s</svg>\n' % crank_shape(6, 37, 0.6))
-    SW = 5
-
-    def kdoor(state):
-        g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
-        if state == "open":
-            g += rect(140, 20, 440, 620, "#F2D98C") + rect(140, 520, 440, 120, WALNUT, 0)
-            g += rect(180, 260, 130, 260, "#3A3438") + rect(192, 290, 106, 80, "#2A2428", 4) + rect(192, 400, 106, 80, "#2A2428", 4)  # stove
-            g += rect(330, 170, 70, 70, "#8F8896", 6) + rect(342, 182, 46, 30, HEARTH, 3)  # match holder
-            g += rect(420, 200, 130, 320, OCHRE, 6) + rect(516, 300, 14, 70, STRAW, 5)  # icebox
-            g += rect(140, 20, 440, 620, "none", 0)
-            g += poly([(100, 20), (160, 0), (160, 660), (100, 640)], DUSK) + circ(145, 330, 9, STRAW)
-        else:
-            g += place(kitchen_door, 0, 40, 1.45)
-            g += rect(432, 346, 48, 90, STRAW, 8) + shade(432, 410, 48, 26, 8) + ell(456, 378, 8, 11, O, 0) + rect(451.5, 382, 9, 24, O, 3, 0)  # keyhole plate
-            g += ell(456, 388, 40, 48, FROST, 0, 0.6) + snowflake(448, 370, 14, SNOW, 3) + snowflake(470, 406, 10, SNOW, 3) + snowflake(440, 414, 7, SNOW, 2.5)  # frosted over
-        return g
-    out("room_05_01", svg(720, kdoor("locked")))
-    out("room_05_01_open", svg(720, kdoor("open")))
-
-    def counter(lit):
-        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 560, 720, 160, WALNUT, 0, 0)
-        g += rect(40, 200, 260, 360, "#3A3438") + rect(60, 240, 220, 120, "#2A2428", 6) + rect(60, 400, 220, 120, "#2A2428", 6)
-        if lit:
-            g += rect(80, 420, 180, 80, HEARTH, 6) + path("M120 500 q20 -60 40 0 q20 -50 40 0", STRAW, 3)
-        g += rect(320, 140, 120, 120, "#8F8896", 10) + rect(340, 160, 80, 50, HEARTH, 4)
-        g += rect(450, 170, 220, 400, OCHRE, 10) + rect(610, 300, 24, 100, STRAW, 8)
-        return g
-    out("room_05_01_01", svg(720, counter(False)))
-    out("room_05_01_01_lit", svg(720, counter(True)))
-
-    def stove(lit):
-        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 580, 720, 140, WALNUT, 0, 0) + shade(0, 580, 720, 12)
-        g += rect(330, 0, 60, 40, "#3A3438", 0) + rect(150, 40, 420, 30, "#4B4550", 6)  # stovepipe and hob
-        g += rect(160, 60, 400, 480, "#3A3438", 12) + hl(174, 76, 12, 440, 5)
-        g += rect(180, 530, 30, 60, "#3A3438", 4) + rect(510, 530, 30, 60, "#3A3438", 4)  # legs
-        g += rect(180, 90, 360, 200, "#2A2428", 10, 5) + rect(196, 106, 328, 168, "#4B4550", 8, 3) + rect(320, 110, 80, 20, STRAW, 6)  # oven door
-        g += rect(230, 310, 260, 130, "#2A2428", 10, 5) + rect(330, 320, 60, 16, STRAW, 6)  # firebox door
-        for x in (270, 310, 350, 390, 430):
-            g += rect(x, 360, 20, 50, "#1E1820", 4, 3)  # vents
-        if lit:
-            g += rect(250, 350, 220, 70, HEARTH, 6) + path("M290 420 q20 -50 40 0 q20 -40 40 0 q20 -50 40 0", STRAW, 3)
-            for x in (260, 360, 460):
-                g += path("M%d 80 q-15 -20 0 -40 q15 -20 0 -40" % x, "none", 4)
-        return g
-    out("room_05_01_01_01", svg(720, stove(False)))
-    out("room_05_01_01_01_lit", svg(720, stove(True)))
-
-    def oven(state, frame=0):
-        g = rect(0, 0, 720, 720, "#2A2428", 0, 0) + rect(60, 40, 600, 560, "#3A3438", 12)
-        glow = state in ("baked",) or frame
-        if glow:
-            g += rect(80, 60, 560, 520, HEARTH, 10, 0, 0.35)
-        g += rect(120, 360, 480, 20, "#8F8896", 4)
-        if state == "crank":
-            g += crank_shape(280, 348, 2.0) + glint(430, 300, 16)
-        if state == "pizza" or frame:
-            top = "#E6B86A" if frame >= 2 else "#F2D98C"
-            g += ell(360, 340, 170, 40, OCHRE) + ell(360, 334, 150, 30, top, 0)
-            for (x, y) in ((300, 330), (380, 340), (420, 326)):
-                g += circ(x, y, 10, HEARTH, 0)
-        if frame >= 2:
-            for x in (300, 360, 420):
-                g += path("M%d 290 q-15 -25 0 -50 q15 -25 0 -50" % x, "none", 5)
-        g += rect(40, 600, 640, 60, "#3A3438", 8) + rect(300, 620, 120, 20, STRAW, 8)
-        return g
-    out("room_05_01_01_01_01", svg(720, oven("crank")))
-    out("room_05_01_01_01_01_empty", svg(720, oven("empty")))
-    out("room_05_01_01_01_01_pizza", svg(720, oven("pizza")))
-    out("room_05_01_01_01_01_baked", svg(720, oven("baked")))
-    for i in (1, 2, 3):
-        out("bake_%d" % i, svg(720, oven("pizza", i)))
-
-    def firebox(state, frame=0):
-        g = rect(0, 0, 720, 720, "#2A2428", 0, 0) + rect(100, 120, 520, 420, "#3A3438", 12) + rect(140, 160, 440, 340, "#1E1820", 8)
-        g += rect(200, 420, 320, 40, WALNUT, 14) + rect(240, 380, 260, 40, OCHRE, 14)
-        for x in (260, 320, 380, 440):
-            g += line(x, 380, x + 20, 340, 6, OCHRE)
-        size = {0: 0, 1: 1, 2: 2, 3: 3}[frame] if state != "lit" else 3
-        if size:
-            h = 40 + 50 * size
-            g += path("M%d 400 q40 -%d 80 0 q40 -%d 80 0 q40 -%d 80 0 z" % (240, h, h + 30, h), HEARTH) + path("M%d 400 q30 -%d 60 0 q30 -%d 60 0 z" % (300, h // 2, h // 2 + 20), STRAW)
-        return g
-    out("room_05_01_01_01_02", svg(720, firebox("cold")))
-    out("room_05_01_01_01_02_lit", svg(720, firebox("lit")))
-    for i in (1, 2, 3):
-        out("firebox_%d" % i, svg(720, firebox("cold", i)))
-
-    def matchholder(full):
-        g = closeup_bg("#F2D98C", False) + rect(200, 120, 320, 420, "#8F8896", 16) + hl(214, 136, 12, 380, 5) + circ(360, 150, 12, "#6E6874", 3)
-        g += rect(230, 260, 260, 240, "#6E6874", 10) + shade(230, 260, 260, 30, 10)
-        if full:
-            for i, x in enumerate((290, 330, 370, 410)):  # match heads peeping out of the box
-                g += rect(x - 4, 170 - (i % 2) * 10, 8, 60, OCHRE, 2, 3) + ell(x, 170 - (i % 2) * 10, 8, 11, HEARTH, 3)
-            g += rect(250, 200, 220, 150, HEARTH, 8) + rect(250, 300, 220, 40, WALNUT, 4) + rect(280, 220, 100, 60, STRAW, 6)
-            g += path("M300 250 q10 -20 20 0 q10 -20 20 0", "none", 4) + hl(260, 206, 200, 6, 3)
-        g += rect(230, 470, 260, 30, "#6E6874", 6) + line(250, 485, 470, 485, 3, O, 0.5)  # the striker
-        return g
-    out("room_05_01_01_02", svg(720, matchholder(True)))
-    out("room_05_01_01_02_empty", svg(720, matchholder(False)))
-
-    def icebox(frame=0):
-        g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 640, 720, 80, WALNUT, 0, 0)
-        g += rect(120, 40, 480, 600, OCHRE, 12)
-        if frame == 0:
-            g += rect(150, 80, 420, 520, "#B57A42", 8) + rect(430, 200, 40, 200, STRAW, 14)
-        elif frame == 1:
-            g += rect(150, 80, 420, 520, "#DDE9EE", 8) + poly([(150, 80), (330, 130), (330, 550), (150, 600)], "#B57A42")
-        else:
-            g += rect(150, 80, 420, 520, "#DDE9EE", 8) + rect(60, 80, 90, 520, "#B57A42", 4)
-        return g
-    out("room_05_01_01_03", svg(720, icebox(0)))
-    out("icebox_1", svg(720, icebox(1)))
-    out("icebox_2", svg(720, icebox(2)))
-    out("room_05_01_01_03_02", svg(720, rect(0, 0, 720, 720, "#DDE9EE", 0, 0) + rect(40, 400, 640, 30, "#B8C4CA", 4) + rect(460, 120, 200, 160, FROST, 10) + hl(480, 140, 60, 20, 6)))
-    SW = 5
-    out("shelf_pizza", '<svg xmlns="http://www.w3.org/2000/svg" width="240" height="160" viewBox="0 0 240 160">%s</svg>\n'
-        % (ell(120, 110, 110, 34, OCHRE) + ell(120, 104, 94, 24, "#F2D98C", 0) + circ(90, 100, 9, HEARTH, 0) + circ(140, 108, 9, HEARTH, 0) + circ(170, 98, 8, HEARTH, 0)))
-    out("shelf_yogurt", '<svg xmlns="http://www.w3.org/2000/svg" width="140" height="160" viewBox="0 0 140 160">%s</svg>\n'
-        % (path("M30 56 H110 L100 156 H40 Z", SNOW) + rect(24, 46, 92, 18, DUSK, 6) + rect(44, 92, 52, 30, MOSS, 6) + hl(40, 70, 10, 70, 4)))
-
-    def cow_room(mood="plain", zzz=False, extra=""):
-        g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + rect(0, 520, 720, 200, WALNUT, 0, 0) + line(0, 600, 720, 600, 5)
-        g += cow_head(340, 300, 1.5, mood, mood != "nobell")
-        g += rect(0, 520, 720, 200, WALNUT, 0, 0) + line(0, 600, 720, 600, 5)
-        return g + extra
-    out("room_05_02", svg(720, cow_room("plain")))
-    out("cow_talk_1", svg(720, cow_room("plain")))
-    out("cow_talk_2", svg(720, cow_room("moo")))
-    out("cow_yogurt_1", svg(720, cow_room("moo") + place_local(yogurt_icon_body(), 520, 470, 1.2)))
-    out("cow_yogurt_2", svg(720, cow_room("yogurt")))
-    out("cow_yogurt_3", svg(720, cow_room("happy")))
-    out("cow_hay_1", svg(720, cow_room("moo") + place_local(hay_body(), 520, 470, 1.2)))
-    out("cow_hay_2", svg(720, cow_room("hay")))
-    out("cow_hay_3", svg(720, cow_room("happy")))
-    out("cow_pizza_1", svg(720, cow_room("moo") + place_local(pizza_body(True), 520, 470, 1.2)))
-    out("cow_pizza_2", svg(720, cow_room("happy") + heart(560, 160) + heart(150, 200)))
-    out("cow_pizza_3", svg(720, cow_room("nobell") + place_local(bell_body(), 560, 420, 1.4)))
-    out("cow_pizza_4", svg(720, rect(0, 0, 720, 720, FROST, 0, 0) + path("M0 400 Q360 360 720 420 V720 H0 Z", SNOW, 0) + cow_body(420, 400, 1.0) + rect(0, 520, 720, 200, WALNUT, 0, 0)))
-    SW = 4
-    out("zzz", '<svg xmlns="http://www.w3.org/2000/svg" width="140" height="140" viewBox="0 0 140 140">%s</svg>\n' % zzz_shape(16, 92, 1.05))
-    out("balloon", '<svg xmlns="http://www.w3.org/2000/svg" width="180" height="130" viewBox="0 0 180 130">%s</svg>\n'
-        % (path("M30 10 H150 a22 22 0 0 1 22 22 V82 a22 22 0 0 1 -22 22 H70 L40 124 L46 104 H30 a22 22 0 0 1 -22 -22 V32 a22 22 0 0 1 22 -22 Z", SNOW)))
-    SW = 4 / 0.6
-    for nm, body, k, cy in (("food_yogurt", yogurt_icon_body(), 0.7, 48), ("food_hay", hay_body(), 0.5, 55), ("food_pizza", pizza_body(True), 0.45, 66)):
-        SW = 4 / k
-        out(nm, '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s</svg>\n' % place_local(body, 50, cy, k))
-    SW = 4
-    for nm, body in (("balloon_cheese", cheese(0, 0, 0.8)), ("balloon_glasses", glasses_pair(0, 0, 0.7)), ("balloon_millet", '<g transform="rotate(-60)">' + millet(-10, 0, 0.7) + '</g>')):
-        out(nm, '<svg xmlns="http://www.w3.org/2000/svg" width="180" height="130" viewBox="0 0 180 130">%s%s</svg>\n'
-            % (path("M30 10 H150 a22 22 0 0 1 22 22 V82 a22 22 0 0 1 -22 22 H70 L40 124 L46 104 H30 a22 22 0 0 1 -22 -22 V32 a22 22 0 0 1 22 -22 Z", SNOW),
-               place_local(body, 90, 58, 1.0)))
-    SW = 5
-
-    out("room_05_03", svg(720, closeup_bg(SNOW) + place(music_box, 0, 20, 4.0, False)))
-    out("room_05_03_crank", svg(720, closeup_bg(SNOW) + place(music_box, 0, 20, 4.0, True)))
-
-    def mbox(crank, lift=None):
-        g = closeup_bg(SNOW) + rect(60, 200, 600, 340, WALNUT, 16) + rect(100, 240, 400, 260, "#3A2B2A", 8)
-        g += rect(130, 280, 300, 60, "#C8CDD3", 20)  # cylinder
-        for i, c in enumerate(("red", "yellow", "blue", "green")):
-            x = 160 + i * 80
-            up = lift == c
-            g += rect(x - 20, 380 - (30 if up else 0), 40, 90, COL[c], 6)
-            if up:
-                g += note(x + 10, 200, COL[c], 1.1)
-        g += circ(560, 380, 40, STRAW)
-        if crank:
-            g += crank_shape(560, 380, 1.5)
-        return g
-    out("room_05_03_01", svg(720, mbox(False)))
-    out("room_05_03_01_crank", svg(720, mbox(True)))
-    for nm, c in (("mbox_yellow", "yellow"), ("mbox_blue", "blue"), ("mbox_blue2", "blue"), ("mbox_red", "red"), ("mbox_rest", None)):
-        out(nm, svg(720, mbox(True, c) + (glint(600, 320, 18) if nm == "mbox_blue2" else "")))
-    SW = 4
-    for c in ("yellow", "blue", "red"):
-        out("note_" + c, '<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" viewBox="0 0 80 80">%s</svg>\n' % note(34, 38, COL[c], 1.0))
-    out("note_gold", '<svg xmlns="http://www.w3.org/2000/svg" width="80" height="80" viewBox="0 0 80 80">%s</svg>\n' % note(34, 38, STRAW, 1.0))
-    SW = 5
-
-    def hay_cu(state):
-        g = closeup_bg(SNOW, False) + rect(0, 560, 720, 160, WALNUT, 0, 0) + place(hay_bale, 0, 40, 3.0, "tied" if state == "tied" else "cut")
-        if state == "cut":
-            g += path("M250 400 L300 230 Q360 200 420 230 L470 400 Q360 430 250 400 Z", STRAW) + shade(250, 370, 220, 30, 10)
-            for i in range(7):
-                g += line(290 + i * 24, 395, 310 + i * 17, 240, 4, OCHRE)
-            g += rect(270, 300, 180, 24, HEARTH, 8) + glint(440, 230, 18)  # tied in a bundle
-        if state != "tied":
-            g += line(200, 240, 170, 520, 6, HEARTH) + line(520, 240, 560, 520, 6, HEARTH)
-        return g
-    out("room_05_04", svg(720, hay_cu("tied")))
-    out("room_05_04_cut", svg(720, hay_cu("cut")))
-    out("room_05_04_empty", svg(720, hay_cu("empty")))
-
-    # dials ----------------------------------------------------------
-    for c in ("red", "yellow", "blue", "green"):
-        out("knob_" + c, dial_sprite("knob", c))
-    for s_ in ("moon", "star", "heart", "drop"):
-        out("shape_" + s_, dial_sprite("shape", s_))
-
-    # items ----------------------------------------------------------
-    items()
-    for name, text in FILES.items():
-        with open(os.path.join(OUT, name + ".svg"), "w") as fh:
-            fh.write(text)
-    print("wrote %d pictures to %s" % (len(FILES), os.path.normpath(OUT)))
+    return document(110, b)
 
 
 def heart(x, y):
@@ -1596,8 +617,8 @@ def hay_body():
 
 
 def pizza_body(hot=False):
-    g = poly([(-60, -50), (60, -50), (0, 60)], "#F2D98C") + rect(-64, -60, 128, 18, OCHRE, 8)
-    g += circ(-20, -20, 9, HEARTH, 0) + circ(18, -14, 9, HEARTH, 0) + circ(0, 16, 8, HEARTH, 0)
+    g = polygon([(-60, -50), (60, -50), (0, 60)], "#F2D98C") + rect(-64, -60, 128, 18, OCHRE, 8)
+    g += circle(-20, -20, 9, HEARTH, 0) + circle(18, -14, 9, HEARTH, 0) + circle(0, 16, 8, HEARTH, 0)
     if hot:
         for x in (-30, 0, 30):
             g += path("M%d -70 q-10 -15 0 -30 q10 -15 0 -30" % x, "none", 4)
@@ -1605,84 +626,1094 @@ def pizza_body(hot=False):
 
 
 def sickle_body():
-    return '<g transform="translate(-20,15)">' + (rect(-12, 0, 24, 100, WALNUT, 8) + hl(-6, 10, 6, 70, 3) + rect(-16, -6, 32, 14, "#8F8896", 4)
+    return '<g transform="translate(-20,15)">' + (rect(-12, 0, 24, 100, WALNUT, 8) + highlight(-6, 10, 6, 70, 3) + rect(-16, -6, 32, 14, "#8F8896", 4)
                            + path("M4 -4 C-60 -40 -40 -130 40 -120 C80 -115 100 -90 98 -60 C84 -92 40 -104 14 -84 C-10 -66 -6 -30 16 -6 Z", "#C8CDD3")
-                           + path("M40 -112 C70 -108 86 -92 92 -74", "none", 3).replace(O, SNOW)) + '</g>'
+                           + path("M40 -112 C70 -108 86 -92 92 -74", "none", 3, outline_colour=SNOW)) + '</g>'
 
 
 def bell_body():
-    return (rect(-50, -70, 100, 16, HEARTH, 6) + path("M-40 30 c0 -90 80 -90 80 0 l14 30 h-108 z", STRAW) + circ(0, 70, 12, WALNUT)
-            + hl(-26, -20, 12, 40, 6))
+    return (rect(-50, -70, 100, 16, HEARTH, 6) + path("M-40 30 c0 -90 80 -90 80 0 l14 30 h-108 z", STRAW) + circle(0, 70, 12, WALNUT)
+            + highlight(-26, -20, 12, 40, 6))
 
 
-def items():
-    """Icons (100x100) and close-ups (520x520) of every item."""
-    global SW
-    bodies = {
-        "smallkey": lambda: key(-20, 0, 1.2) + line(-40, 24, -32, 30, 3) + circ(-28, 44, 17, OCHRE) + circ(-32, 42, 5, WALNUT, 0) + poly([(-24, 44), (-14, 40), (-16, 50)], WALNUT, 0),
-        "ladder": lambda: (poly([(-50, 110), (-36, 110), (-12, -110), (-24, -110)], OCHRE) + poly([(20, 110), (34, 110), (30, -110), (18, -110)], OCHRE)
-                           + "".join(rect(-44 + 3 * i, 80 - 40 * i, 68 - 6 * i, 10, WALNUT, 3) for i in range(5)) + circ(2, -108, 9, "#8F8896")),
-        "foldedladder": lambda: rect(-20, -100, 40, 200, OCHRE, 6) + "".join(line(-20, y, 20, y, 6, WALNUT) for y in (-70, -30, 10, 50)) + rect(-10, -110, 20, 16, "#8F8896", 4),
-        "sun": lambda: figure(0, -10, "sun", 1.4),
-        "cloud": lambda: figure(0, -10, "cloud", 1.4),
-        "frost": lambda: figure(0, -10, "frost", 1.4),
-        "cog": lambda: cog(0, 0, 1.9),
-        "cheese": lambda: cheese(0, 0, 1.4),
-        "glasses": lambda: glasses_pair(0, 0, 1.2),
-        "rustykey": lambda: key(-20, 0, 1.2, "#A86F4E"),
-        "cell": lambda: cell(0, 0, 1.5),
-        "clockkey": lambda: key(-10, 0, 1.2, STRAW, "lark"),
-        "kitchenkey": lambda: key(-20, 0, 1.2, FROST) + glint(40, -30, 14),
-        "yogurt": yogurt_icon_body,
-        "hay": hay_body,
-        "pizza": lambda: pizza_body(False),
-        "hotpizza": lambda: pizza_body(True),
-        "crank": lambda: crank_shape(-40, 30, 1.4),
-        "sickle": sickle_body,
-        "bell": bell_body,
-        "matches": lambda: rect(-70, -40, 140, 80, HEARTH, 8) + rect(-70, 20, 140, 20, WALNUT, 4) + rect(-40, -26, 60, 36, STRAW, 6),
-        "litmatch": lambda: (rect(-6, -10, 12, 110, OCHRE, 4) + path("M0 -30 q-38 -40 0 -86 q38 46 0 86 z", HEARTH) + path("M0 -34 q-18 -24 0 -52 q18 28 0 52 z", STRAW, 0)
-                             + ell(0, -20, 12, 15, WALNUT) + glint(30, -90, 10)),
-        "millet": lambda: '<g transform="rotate(-40)">' + millet(-10, -20, 1.2) + '</g>',
-        "doorkey": lambda: (key(-30, 0, 1.4, STRAW) + circ(-55, 0, 16, STRAW, None) + circ(-55, 0, 7, O, 0, 0.7)
-                            + path("M-55 -30 q-30 -30 -50 -6 q24 4 50 6 z", HEARTH) + path("M-55 -30 q30 -34 50 -8 q-24 4 -50 8 z", HEARTH) + glint(60, -30, 14)),
-    }
-    # per item: (icon scale, turn in degrees), so that thin things fill their slot
-    fit = {"smallkey": (0.6, -35), "rustykey": (0.6, -35), "clockkey": (0.6, -35), "kitchenkey": (0.6, -35), "doorkey": (0.52, -35),
-           "glasses": (0.5, 0), "ladder": (0.44, 0), "foldedladder": (0.4, 20), "cell": (0.5, 30), "crank": (0.5, 0),
-           "hay": (0.5, 0), "litmatch": (0.42, 20), "millet": (0.46, 0), "sickle": (0.4, 0), "matches": (0.5, 0), "cheese": (0.52, 0),
-           "sun": (0.5, 0), "cloud": (0.56, 0), "frost": (0.5, 0), "yogurt": (0.52, 0), "pizza": (0.5, 0), "hotpizza": (0.46, 0), "bell": (0.48, 0), "cog": (0.5, 0)}
-    for name, fn in bodies.items():
-        k, turn = fit.get(name, (0.42, 0))
-        SW = 4 / k
-        icon = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100"><g transform="translate(50,50) scale(%s) rotate(%d)">%s</g></svg>\n'
-                % (f(k), turn, fn()))
-        FILES["item_%s_icon" % name] = icon
-        kc = min(2.0 * k / 0.42, 2.8)
-        SW = 4 / kc
-        cu = ('<svg xmlns="http://www.w3.org/2000/svg" width="520" height="520" viewBox="0 0 520 520">%s%s<g transform="translate(260,260) scale(%s) rotate(%d)">%s</g></svg>\n'
-              % (rect(0, 0, 520, 520, SNOW, 0, 0), circ(260, 260, 220, FROST, 0, 0.35), f(kc), turn, fn()))
-        FILES["item_%s_closeup" % name] = cu
-    # close-up transformation frames (520 px)
-    SW = 2
-    def cu(body):
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="520" height="520" viewBox="0 0 520 520">%s%s<g transform="translate(260,260) scale(2.0)">%s</g></svg>\n'
-                % (rect(0, 0, 520, 520, SNOW, 0, 0), circ(260, 260, 220, FROST, 0, 0.35), body))
-    FILES["ladder_open_1"] = cu('<g transform="rotate(-20)">' + bodies["foldedladder"]() + '</g>')
-    FILES["ladder_open_2"] = cu(rect(-50, -100, 30, 200, OCHRE, 6) + '<g transform="rotate(25)">' + rect(10, -100, 30, 200, OCHRE, 6) + '</g>')
-    FILES["ladder_open_3"] = cu(ladder_shape(0, 0, 0.45))
-    strip = rect(-100, 60, 200, 40, WALNUT, 6) + "".join(line(-90 + i * 12, 66, -84 + i * 12, 94, 2, O, 0.35) for i in range(16))
-    FILES["match_strike_1"] = cu(strip + '<g transform="translate(-70 50) rotate(-60)">' + rect(-6, -10, 12, 110, OCHRE, 4) + ell(0, -20, 12, 15, HEARTH) + '</g>')
-    FILES["match_strike_2"] = cu(strip + line(-60, 60, 40, 60, 6, STRAW, 0.8) + '<g transform="translate(30 34) rotate(-30)">' + rect(-6, -10, 12, 110, OCHRE, 4) + ell(0, -20, 12, 15, HEARTH) + '</g>'
-                                 + glint(20, 30, 16) + glint(56, 10, 12) + glint(-10, 44, 10) + circ(34, 30, 4, STRAW, 0) + circ(60, 40, 3, HEARTH, 0))
-    FILES["match_strike_3"] = cu(rect(-100, 60, 200, 40, WALNUT, 6) + bodies["litmatch"]())
-    SW = 4
-    FILES["btn_unfold"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s%s</svg>\n'
-                           % (circ(50, 50, 44, STRAW), rect(30, 22, 12, 56, OCHRE, 3) + line(32, 40, 40, 40, 3) + line(32, 58, 40, 58, 3)
-       + path("M48 26 q22 6 26 40", "none", 4) + poly([(68, 62), (80, 62), (74, 74)], O, 0) + circ(36, 22, 5, "#8F8896")))
-    FILES["btn_strike"] = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">%s%s</svg>\n'
-                           % (circ(50, 50, 44, STRAW), rect(20, 56, 60, 16, WALNUT, 4) + path("M40 50 q-10 -16 0 -30 q12 14 0 30 z", HEARTH)))
+# room 01 ---------------------------------------------------------
+save_view("room_01_lark", room_01(True))
+save_view("room_01", room_01(False))
+save_view("room_01_01", closeup_bg(SNOW, False) + place(coat, 0, 0, 2.2, "full"))
+save_view("room_01_01_empty", closeup_bg(SNOW, False) + place(coat, 0, 0, 2.2, "empty"))
+for st_, nm in (("snow", "room_01_02"), ("mole", "room_01_02_mole"), ("frost", "room_01_02_frost"), ("cow", "room_01_02_cow")):
+    save_view(nm, window_frame(yard(st_)))
+# opening frames
+lx = [(250, 560, "sit"), (210, 555, "sit"), (250, 540, "fly"), (300, 420, "fly"), (420, 160, "fly")]
+for i, (x, y, p) in enumerate(lx):
+    w = window_frame(yard("snow"))
+    if i == 1:
+        w += glint(150, 520, 20)
+    w += lark_bird(x, y, 1.0 if i < 3 else 0.8, p, "key")
+    save_view("op_01_02_%d" % (i + 1), w)
+save_view("op_01_02_6", window_frame(yard("snow")) + path("M300 500 q20 -30 40 -10 q-20 10 -40 10 z", OCHRE, 4))
 
 
-if __name__ == "__main__":
-    main()
+# mole close-up
+def mole_yard(look=0, blink=False, up=True):
+    g = rect(0, 0, 720, 720, "#B8CCD6", 0, 0) + path("M0 250 Q360 200 720 260 V720 H0 Z", SNOW, 0)
+    for (x, y) in ((80, 80), (300, 60), (520, 110), (650, 40)):
+        g += snowflake(x, y, 10, SNOW, 3)
+    g += path("M240 360 q120 -140 240 0 z", "#8A6A55", 5)
+    if up:
+        g += mole(360, 290, 1.1, True, look, blink)
+    g += path("M240 360 q120 -40 240 0 z", "#8A6A55", 5)
+    for i, x in enumerate((-240, -80, 80, 240)):
+        c = ("red", "yellow", "blue", "green")[i]
+        X = x + 360
+        g += path("M%d 460 q60 -70 120 0 z" % (X - 60), "#8A6A55", 5) + rect(X + 40, 370, 10, 80, COL[c], 0, 4)
+    return g
+
+
+save_view("room_01_02_01", mole_yard())
+save_view("mole_1", mole_yard(-1))
+save_view("mole_2", mole_yard(0, True))
+save_view("mole_3", mole_yard(1))
+with outline(SMALL_WIDTH):
+    save_picture("puff", document(90, circle(30, 52, 20, SNOW) + circle(52, 40, 24, SNOW) + circle(62, 60, 16, SNOW) + highlight(34, 30, 20, 8, 4)))
+
+
+def birdbath(state):
+    g = rect(0, 0, 720, 720, FROST, 0, 0) + path("M0 500 Q360 460 720 520 V720 H0 Z", SNOW, 0)
+    g += rect(320, 470, 80, 250, WALNUT, 0, 5) + ellipse(360, 380, 320, 110, "#BFB6AD", 5) + ellipse(360, 360, 290, 80, FROST, 5)
+    g += highlight(150, 330, 200, 16, 8)
+    if state == "key":
+        g += key(380, 330, 1.4) + glint(470, 300, 26)
+    else:
+        g += path("M200 350 l80 -20 l40 30 l90 -14 l60 20", "none", 5)
+    return g
+
+
+save_view("room_01_02_02", birdbath("key"))
+save_view("room_01_02_02_empty", birdbath("empty"))
+
+
+def seat_cu(state):
+    g = closeup_bg(SNOW)
+    g += rect(90, 170, 540, 300, OCHRE, 14) + shade(90, 400, 540, 70, 14)
+    if state == "closed":
+        g += rect(70, 150, 580, 50, WALNUT, 10) + rect(260, 170, 200, 60, STRAW, 8) + rect(340, 190, 40, 24, OUTLINE, 4, 0, 0.7)
+        for x in (210, 360, 510):
+            g += circle(x, 380, 62, "#6A4028")
+    else:
+        g += rect(100, 40, 520, 150, WALNUT, 10) + rect(110, 190, 500, 60, "#3A2B2A", 0)
+        if state == "open":
+            g += place(fig, 0, 80, 1.5, "cloud")
+    return g
+
+
+save_view("room_01_03", seat_cu("closed"))
+save_view("room_01_03_open", seat_cu("open"))
+save_view("room_01_03_empty", seat_cu("empty"))
+
+
+def tin_cu(state):
+    g = closeup_bg(SNOW)
+    g += rect(130, 180, 460, 330, DUSK, 20) + highlight(150, 200, 60, 200, 10)
+    if state == "closed":
+        g += rect(110, 150, 500, 60, "#3D5D76", 14) + rect(300, 180, 120, 60, STRAW, 10)
+        for x in (210, 360, 510):
+            g += rect(x - 64, 326, 128, 128, "#3A2B2A", 12)
+    else:
+        g += rect(110, 40, 500, 60, "#3D5D76", 14) + rect(150, 200, 420, 120, "#2F2328", 10)
+        if state == "open":
+            g += '<g transform="translate(360,290) rotate(90)">' + cell(0, 0, 1.6) + '</g>'
+    return g
+
+
+save_view("room_01_04", tin_cu("closed"))
+save_view("room_01_04_open", tin_cu("open"))
+save_view("room_01_04_empty", tin_cu("empty"))
+
+# room 02 ---------------------------------------------------------
+save_view("room_02", room_02())
+
+
+def dresser_cu(ladder):
+    g = closeup_bg(SNOW, False) + rect(0, 630, 720, 90, WALNUT, 0, 0) + shade(0, 630, 720, 12)
+    g += place(dresser, 0, 10, 1.15, "ladder" if ladder else "plain")
+    return g
+
+
+save_view("room_02_01", dresser_cu(False))
+save_view("room_02_01_ladder", dresser_cu(True))
+
+
+def dresser_top(state, dome_y=0):
+    g = closeup_bg(SNOW) + rect(0, 520, 720, 200, OCHRE, 0, 0) + highlight(0, 520, 720, 10)
+    g += rect(60, 450, 260, 40, WALNUT, 8)
+    if state in ("closed", "open"):
+        if state == "open":
+            g += cheese(190, 400, 1.6)
+    if dome_y is not None and state == "closed":
+        g += cheese(190, 410, 1.4) + dome_at("")
+    if state in ("open", "empty"):  # the dome set aside at the front
+        g += dome_at("translate(-26,378) scale(0.7)")
+    # doll's house
+    g += dollhouse_small(530, 320)
+    return g
+
+
+def dome_at(tr):
+    d = path("M80 460 V330 a110 110 0 0 1 220 0 V460 Z", FROST, None, 0.55) + highlight(104, 300, 18, 130, 8) + highlight(240, 250, 14, 30, 6)
+    d += circle(190, 214, 14, FROST) + rect(76, 452, 228, 12, "#8F8896", 4)  # knob and rim
+    return '<g transform="%s">%s</g>' % (tr, d) if tr else d
+
+
+def dollhouse_small(x, y, s=1.0):
+    g = polygon([(x - 140, y - 60), (x, y - 180), (x + 140, y - 60)], HEARTH) + rect(x - 120, y - 60, 240, 260, HEARTH)
+    g += rect(x - 90, y - 30, 70, 60, STRAW) + rect(x + 20, y - 30, 70, 60, STRAW) + rect(x - 90, y + 70, 180, 80, STRAW)
+    g += rect(x - 20, y + 150, 40, 50, WALNUT) + shade(x - 120, y - 60, 240, 20)
+    g += line(x - 55, y - 30, x - 55, y + 30, 4) + line(x + 55, y - 30, x + 55, y + 30, 4) + line(x, y + 70, x, y + 150, 4)
+    g += mouse(x - 40, y + 118, 0.35) + mole(x + 40, y + 116, 0.33)
+    return g
+
+
+save_view("room_02_01_01", dresser_top("closed"))
+save_view("room_02_01_01_open", dresser_top("open"))
+save_view("room_02_01_01_empty", dresser_top("empty"))
+for i, tr in enumerate(("translate(0,-50)", "translate(-10,-150)", "translate(-26,330) scale(0.7)")):
+    g = closeup_bg(SNOW) + rect(0, 520, 720, 200, OCHRE, 0, 0) + highlight(0, 520, 720, 10)
+    g += rect(60, 450, 260, 40, WALNUT, 8) + cheese(190, 410, 1.4) + dome_at(tr)
+    g += dollhouse_small(530, 320)
+    save_view("dome_%d" % (i + 1), g)
+
+
+def dollhouse_front(state):
+    g = rect(0, 0, 720, 720, SNOW, 0, 0)
+    g += polygon([(40, 200), (360, 20), (680, 200)], HEARTH) + rect(60, 200, 600, 520, HEARTH)
+    g += rect(210, 105, 300, 170, STRAW) + shade(210, 245, 300, 30) + line(360, 105, 360, 275)  # study window
+    if state == "gone":
+        g += rect(240, 200, 90, 40, "#2F2328", 4)
+    else:
+        g += rect(240, 200, 90, 40, OCHRE, 4)
+    g += rect(390, 160, 90, 60, WALNUT, 4)  # desk
+    g += rect(150, 315, 420, 130, STRAW)  # dining window
+    g += rect(200, 400, 320, 20, WALNUT, 4)
+    g += place(mouse0, -100, 0, 0.7, state != "before")
+    if state != "gone":
+        g += place(mole0, 80, 0, 0.7, False)
+    g += rect(300, 560, 120, 160, WALNUT) + circle(400, 640, 7, STRAW)
+    return g
+
+
+save_view("room_02_01_01_01", dollhouse_front("before"))
+save_view("room_02_01_01_01_fed", dollhouse_front("fed"))
+save_view("room_02_01_01_01_gone", dollhouse_front("gone"))
+
+
+def dining(state, frame=None):
+    g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 600, 720, 120, WALNUT, 0, 0) + shade(0, 600, 720, 12)
+    g += rect(0, 0, 720, 60, OCHRE, 0, 0) + shade(0, 60, 720, 8)  # ceiling beam of the tiny room
+    g += rect(470, 70, 120, 90, FROST, 6) + line(530, 70, 530, 160, 4) + highlight(480, 80, 30, 12, 4)  # little window
+    for cx, c in ((190, HEARTH), (530, MOSS)):  # chair backs behind the pair
+        g += rect(cx - 100, 250, 200, 240, c, 30) + shade(cx - 100, 420, 200, 70, 30) + highlight(cx - 80, 270, 16, 150, 8)
+    eat = state in ("fed", "gone") or frame in ("e1", "e2", "e3")
+    g += place(mouse0, -170, 60, 1.4, eat and frame != "e1")
+    mole_there = state != "gone" and frame not in ("m3",)
+    if mole_there:
+        g += place(mole0, 170, 50, 1.3, frame in ("m1", "m2"), 0, frame == "m2")
+    elif frame == "m3":
+        g += place(mole0, 250, -190, 0.9, True)
+    # the table, with the plates on it
+    g += rect(60, 490, 600, 40, OCHRE, 8) + shade(60, 516, 600, 14, 8) + highlight(76, 494, 560, 6, 3)
+    g += rect(100, 530, 24, 120, WALNUT) + rect(596, 530, 24, 120, WALNUT)
+    g += ellipse(190, 500, 90, 22, DUSK) + ellipse(190, 496, 64, 13, "#6B8BA6", 0) + ellipse(530, 500, 90, 22, DUSK) + ellipse(530, 496, 64, 13, "#6B8BA6", 0)
+    if state == "fed" or (state == "gone"):
+        g += cog(190, 486, 0.6)
+    if frame == "e2":
+        g += cheese(190, 480, 0.8)
+    return g
+
+
+talk_dots = path("M300 100 H420 a20 20 0 0 1 20 20 V140 a20 20 0 0 1 -20 20 H370 L350 178 L352 160 H300 a20 20 0 0 1 -20 -20 V120 a20 20 0 0 1 20 -20 Z", SNOW)
+talk_dots += circle(325, 130, 9, OUTLINE, 0) + circle(360, 130, 9, OUTLINE, 0) + circle(395, 130, 9, OUTLINE, 0)
+save_view("room_02_01_01_01_01", dining("before") + talk_dots)
+save_view("room_02_01_01_01_01_fed", dining("fed"))
+save_view("room_02_01_01_01_01_gone", dining("gone"))
+save_view("mouse_eat_1", dining("before", "e1") + cheese(190, 480, 1.0))
+save_view("mouse_eat_2", dining("before", "e2"))
+save_view("mouse_eat_3", dining("fed", "e3"))
+save_view("mole_glasses_1", dining("fed", "m1"))
+save_view("mole_glasses_2", dining("fed", "m2") + glint(560, 240, 24))
+save_view("mole_glasses_3", dining("fed", "m3"))
+save_view("room_02_01_01_01_01_01", closeup_bg("#F2D98C") + ellipse(360, 420, 300, 90, DUSK) + ellipse(360, 410, 250, 66, "#6B8BA6", 0)
+                                   + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circle(214, 396, 4, OCHRE, 0) + cog(440, 350, 1.8) + glint(510, 290, 18))
+save_view("room_02_01_01_01_01_01_empty", closeup_bg("#F2D98C") + ellipse(360, 420, 300, 90, DUSK) + ellipse(360, 410, 250, 66, "#6B8BA6", 0)
+                                         + path("M170 410 q50 -60 110 -16 l-14 14 q-40 -26 -80 14 z", STRAW) + circle(214, 396, 4, OCHRE, 0))
+
+
+def study(state):
+    g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 500, 720, 220, WALNUT, 0, 0)
+    g += rect(380, 330, 300, 30, OCHRE, 6) + rect(400, 360, 20, 150, WALNUT) + rect(640, 360, 20, 150, WALNUT)
+    g += rect(60, 260, 200, 260, MOSS, 30) + shade(60, 440, 200, 80, 30) + highlight(80, 280, 14, 150, 6)  # armchair
+    g += rect(40, 380, 50, 130, MOSS, 20) + rect(230, 380, 50, 130, MOSS, 20) + rect(90, 400, 140, 50, "#86B06E", 14)  # arms, cushion
+    g += rect(460, 140, 160, 110, FROST, 6) + line(540, 140, 540, 250, 4) + highlight(470, 150, 40, 12, 4)  # window
+    g += rect(140, 100, 80, 100, OCHRE, 4) + circle(180, 150, 24, SNOW, 3)  # a framed portrait
+    if state == "open":
+        g += ellipse(250, 600, 150, 50, "#2F2328") + rect(60, 560, 120, 60, HEARTH, 10)
+        g += rect(460, 270, 100, 60, "#6A4028", 8) + rect(460, 240, 100, 30, "#6A4028", 8, None)
+    else:
+        g += ellipse(250, 600, 170, 55, HEARTH) + ellipse(250, 600, 120, 36, STRAW, 0)
+    return g
+
+
+save_view("room_02_01_01_01_02", study("closed"))
+save_view("room_02_01_01_01_02_open", study("open"))
+save_picture("case_closed", document(200, rect(30, 50, 140, 70, "#6A4028", 20) + circle(70, 85, 10, HEARTH) + circle(100, 85, 10, STRAW) + circle(130, 85, 10, DUSK), 150))
+save_picture("case_open", document(200, rect(30, 70, 140, 50, "#6A4028", 16) + rect(30, 26, 140, 44, "#6A4028", 16) + moved(glasses_pair(0, 0, 1.0), 100, 92, 0.6), 150))
+
+
+def case_cu(state):
+    g = closeup_bg("#F2D98C")
+    if state == "closed":
+        g += rect(100, 170, 520, 300, "#6A4028", 60) + rect(320, 140, 80, 60, STRAW, 10)
+        for x in (210, 360, 510):
+            g += circle(x, 380, 64, "#3A2B2A")
+    else:
+        g += rect(100, 300, 520, 200, "#6A4028", 50) + rect(100, 120, 520, 140, "#6A4028", 50) + rect(130, 300, 460, 60, HEARTH, 20)
+        if state == "open":
+            g += glasses_pair(360, 270, 2.2)
+    return g
+
+
+save_view("room_02_01_01_01_02_01", case_cu("closed"))
+save_view("room_02_01_01_01_02_01_open", case_cu("open"))
+save_view("room_02_01_01_01_02_01_empty", case_cu("empty"))
+
+
+def cupboard_cu(state):
+    return closeup_bg(SNOW, False) + rect(0, 600, 720, 120, WALNUT, 0, 0) + place(cupboard, 0, 40, 2.3, state)
+
+
+save_view("room_02_02", cupboard_cu("locked"))
+save_view("room_02_02_open", cupboard_cu("open"))
+
+
+def tinydoor(frame="closed"):
+    g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + circle(360, 300, 200, "#2F2328", 5)
+    if frame == "closed":
+        g += circle(360, 300, 170, OCHRE) + circle(360, 300, 120, WALNUT) + circle(440, 310, 22, "none", 8) + circle(440, 310, 22, STRAW, 3)
+    elif frame == "open":
+        g += circle(360, 300, 170, STRAW, 5, 0.9) + rect(150, 140, 60, 320, OCHRE, 20)
+    elif frame == "dark":
+        g += circle(360, 300, 170, "#1E1820") + path("M220 180 l60 40 l-20 50 M220 180 l100 10", "none", 3) + circle(360, 300, 18, STRAW, 0, 0.5)
+    elif frame == "crawl":
+        g += circle(360, 300, 170, "#1E1820") + circle(360, 300, 60, STRAW, 0, 0.8)
+    else:
+        g += circle(360, 300, 190, STRAW, 5)
+    return g
+
+
+save_view("room_02_02_01", tinydoor("closed"))
+save_view("passage_1", tinydoor("open"))
+save_view("passage_dark", tinydoor("dark"))
+save_view("passage_crawl", tinydoor("crawl"))
+save_view("passage_2", tinydoor("light"))
+
+
+def nook(state):
+    g = rect(0, 0, 720, 720, "#E8D2B0", 0, 0) + polygon([(0, 0), (720, 0), (720, 160)], WALNUT, 0, 0.5)
+    g += rect(0, 600, 720, 120, WALNUT, 0, 0)
+    # weather house
+    g += polygon([(130, 150), (360, 20), (590, 150)], MOSS) + rect(150, 150, 420, 260, OCHRE)
+    g += rect(280, 70, 160, 70, DUSK, 6)
+    if state == "frost":
+        g += star(360, 105, 30, FROST, 6, 0.4) + rect(246, 70, 30, 70, WALNUT, 4) + rect(444, 70, 30, 70, WALNUT, 4)  # shutters open
+    else:
+        g += snowflake(360, 105, 22, SNOW, 4)
+    g += rect(120, 400, 480, 24, WALNUT, 6)  # balcony
+    for x in (230, 360, 490):
+        g += rect(x - 10, 350, 20, 52, WALNUT, 3) + ellipse(x, 349, 46, 13, "#6A4028") + highlight(x - 30, 342, 24, 5, 2)
+    # toy box at lower left, cubby at right
+    g += rect(60, 500, 140, 90, HEARTH, 8) + lark_bird(130, 480, 0.5, "sit")
+    g += rect(550, 320, 120, 160, WALNUT, 6) + circle(650, 400, 7, STRAW)
+    if state == "frost":
+        g += place(fig, -130, 50, 0.8, "cloud") + place(fig, 0, 50, 0.8, "sun") + place(fig, 130, 50, 0.8, "frost")
+    return g
+
+
+save_view("room_02_02_01_01", nook("plain"))
+save_view("room_02_02_01_01_frost", nook("frost"))
+for i in (1, 2, 3):
+    g = nook("frost" if i > 1 else "plain")
+    if i == 1:
+        g += place(fig, -130, 50, 0.8, "cloud") + place(fig, 0, 50, 0.8, "sun") + place(fig, 130, 50, 0.8, "frost")
+    if i == 1:  # the figures turn: motion marks round them
+        for x in (230, 360, 490):
+            g += path("M%d 300 q-40 -20 -10 -60" % (x - 40), "none", 4) + path("M%d 300 q40 -20 10 -60" % (x + 40), "none", 4)
+    if i >= 2:
+        g += circle(360, 105, 60, FROST, 0, 0.35)
+    if i == 3:
+        for (x, y) in ((100, 100), (640, 120), (360, 230), (220, 480), (520, 470)):
+            g += glint(x, y, 22)
+    save_view("weather_%d" % i, g)
+for nm, k in (("fig_cloud_stand", "cloud"), ("fig_sun_stand", "sun"), ("fig_frost_stand", "frost")):
+    save_picture(nm, document(120, moved(figure(0, 0, k, 1.0), 60, 60, 0.8)))
+
+
+def house_front(frost):
+    g = closeup_bg("#E8D2B0", False) + rect(80, 260, 560, 460, OCHRE) + shade(80, 260, 560, 30) + highlight(96, 300, 14, 380, 6)
+    g += polygon([(40, 280), (360, 10), (680, 280)], MOSS) + polygon([(110, 270), (360, 60), (610, 270)], "#86B06E", 0)
+    g += rect(200, 90, 320, 170, DUSK, 10) + highlight(214, 102, 80, 10, 4)  # the weather panel
+    if frost:
+        g += star(360, 175, 66, FROST, 6, 0.4) + circle(360, 175, 18, SNOW) + glint(470, 120, 24) + glint(240, 230, 16)
+        g += rect(120, 90, 70, 170, WALNUT, 6) + rect(530, 90, 70, 170, WALNUT, 6)  # shutters folded open
+    else:
+        g += snowflake(360, 175, 56, SNOW, 8)
+        for (x, y) in ((250, 120), (470, 130), (260, 235), (460, 230)):
+            g += snowflake(x, y, 10, SNOW, 3)
+    g += rect(100, 420, 520, 26, WALNUT, 6) + highlight(110, 424, 500, 5, 2)  # the balcony rail
+    for x in (200, 360, 520):
+        g += rect(x - 14, 446, 28, 120, WALNUT, 3)
+    return g
+
+
+save_view("room_02_02_01_01_01", house_front(False))
+save_view("room_02_02_01_01_01_frost", house_front(True))
+
+
+def toy(state, lamp=None):
+    g = closeup_bg("#E8D2B0")
+    g += rect(140, 300, 440, 240, HEARTH, 20) + shade(140, 480, 440, 60, 20) + highlight(156, 312, 400, 8, 4)
+    for x in (170, 550):
+        g += circle(x, 510, 7, STRAW, 3)  # rivets of the tin box
+    # the tin lark: a key-wound toy, so its wings lift when it lights up
+    g += rect(310, 280, 50, 24, "#8F8896", 6)  # its stand
+    g += lark_bird(330, 200, 2.2, "sing" if lamp else "sit")
+    if lamp:
+        g += path("M300 170 l40 -120 l50 110 z", WALNUT) + path("M318 160 l22 -80 l30 72 z", OCHRE, 0)  # wing up
+        g += circle(306, 236, 56, COL[lamp], 0, 0.4) + circle(306, 236, 30, COL[lamp]) + glint(326, 218, 22)
+        for a in range(8):  # rays: the lamp is lit
+            ca, sa = math.cos(a * math.pi / 4), math.sin(a * math.pi / 4)
+            g += line(306 + 64 * ca, 236 + 64 * sa, 306 + 84 * ca, 236 + 84 * sa, 6, COL[lamp])
+    else:
+        g += circle(306, 236, 30, "#8F8896") + highlight(292, 222, 12, 8, 4)
+    g += rect(412, 150, 12, 36, "#8F8896", 4) + circle(404, 142, 14, "#8F8896") + circle(432, 142, 14, "#8F8896")  # wind-up key
+    g += rect(526, 290, 68, 16, "#8A3A28", 6) + circle(560, 280, 34, HEARTH) + circle(560, 274, 22, "#F08A70", 0) + highlight(544, 262, 14, 7, 3)  # push button
+    if state == "closed":
+        g += rect(230, 330, 260, 110, "#B84A34", 12) + shade(230, 410, 260, 30, 12) + rect(340, 322, 40, 20, STRAW, 6)
+        for x in (250, 470):
+            g += circle(x, 350, 5, STRAW, 2)
+    else:
+        g += rect(230, 330, 260, 110, "#2F2328", 12) + rect(230, 282, 260, 44, "#B84A34", 12) + rect(340, 274, 40, 16, STRAW, 6)
+        g += rect(262, 350, 76, 70, "#4B3E44", 6) + rect(382, 350, 76, 70, "#4B3E44", 6)
+        for x in (300, 420):
+            g += line(x - 20, 385, x + 20, 385, 3, "#8F8896")  # spring contacts
+        if state in ("cell1", "cell2"):
+            g += '<g transform="translate(300,385) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
+        if state == "cell2":
+            g += '<g transform="translate(420,385) rotate(90)">' + cell(0, 0, 0.8) + '</g>'
+    return g
+
+
+save_view("room_02_02_01_01_02", toy("closed"))
+save_view("room_02_02_01_01_02_cell0", toy("cell0"))
+save_view("room_02_02_01_01_02_cell1", toy("cell1"))
+save_view("toy_close_1", toy("cell2"))
+half = toy("cell2") + rect(230, 300, 260, 80, "#B84A34", 12) + rect(340, 292, 40, 16, STRAW, 6)
+save_view("toy_close_2", half)
+save_view("toy_close_3", toy("closed"))
+for c in ("green", "red", "blue"):
+    save_view("toy_" + c, toy("closed", c))
+save_view("toy_off", toy("closed"))
+
+
+def cubby(full):
+    g = closeup_bg("#E8D2B0", False) + rect(140, 100, 440, 520, WALNUT, 10) + rect(180, 140, 360, 440, "#3A2B2A", 6)
+    g += circle(360, 230, 12, STRAW)
+    if full:
+        g += '<g transform="translate(330,300) rotate(90)">' + key(0, 0, 2.0, STRAW, "lark") + '</g>'
+    return g
+
+
+save_view("room_02_02_01_01_03", cubby(True))
+save_view("room_02_02_01_01_03_empty", cubby(False))
+
+
+def basket_cu(state):
+    g = closeup_bg(SNOW) + place(basket, 0, 20, 3.4, "closed" if state == "closed" else "open")
+    if state == "open":
+        g += place(fig, 40, 60, 1.5, "sun")
+    return g
+
+
+save_view("room_02_03", basket_cu("closed"))
+save_view("room_02_03_open", basket_cu("open"))
+save_view("room_02_03_empty", basket_cu("empty"))
+
+# room 03 ---------------------------------------------------------
+save_view("room_03", room_03("shut"))
+save_view("room_03_trunk", room_03("trunk"))
+save_view("room_03_loft", room_03("loft"))
+
+
+def door_cu(state):
+    g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
+    g += rect(60, 20, 600, 620, WALNUT) + rect(100, 60, 220, 240, "#6A4028", 6) + rect(400, 60, 220, 240, "#6A4028", 6)
+    g += rect(170, 240, 140, 170, STRAW, 14) + ellipse(240, 300, 18, 26, OUTLINE, 0) + rect(232, 310, 16, 40, OUTLINE, 4, 0)
+    g += circle(490, 280, 100, STRAW) + circle(490, 280, 70, "#6A4028")
+    for i, c in enumerate(("red", "yellow", "blue", "green")):
+        a = -math.pi / 2 + i * math.pi / 2
+        g += circle(490 + 85 * math.cos(a), 280 + 85 * math.sin(a), 16, COL[c] if state == "key" else "#8F8896")
+    if state == "key":
+        g += rect(236, 286, 90, 16, STRAW, 4) + circle(330, 294, 26, STRAW)
+    return g
+
+
+save_view("room_03_01", door_cu("locked"))
+save_view("room_03_01_key", door_cu("key"))
+save_view("doorkey_1", door_cu("key"))
+save_view("doorkey_2", door_cu("key") + '<g transform="rotate(90 330 294)">' + rect(300, 286, 60, 16, STRAW, 4) + '</g>')
+
+
+def latch(frame=0):
+    g = closeup_bg(SNOW, False) + rect(40, 40, 640, 640, WALNUT) + rect(60, 240, 600, 24, STRAW, 8)
+    for i, c in enumerate(("red", "yellow", "blue", "green")):
+        x = 120 + i * 160
+        dx = (18 if (frame + i) % 2 else -18) if frame in (1, 2) else 0
+        if frame in (1, 2):  # ringing marks
+            g += path("M%d 300 q-14 30 0 60" % (x - 70), "none", 4) + path("M%d 300 q14 30 0 60" % (x + 70), "none", 4)
+        g += rect(x - 6, 250, 12, 30, STRAW, 2)
+        g += '<g transform="rotate(%d %d 270)">' % (dx, x) + path("M%d 350 c0 -80 100 -80 100 0 l10 20 h-120 z" % (x - 50), COL[c]) + circle(x, 372, 12, STRAW) + '</g>'
+    g += rect(60, 20, 600, 40, "#6A4028", 6)
+    lever_x = 360 + (120 if frame == 3 else 0)
+    # Held high enough that the back arrow never covers it.
+    g += rect(lever_x - 80, 530, 160, 60, STRAW, 20) + circle(lever_x, 560, 18, "#6A4028")
+    if frame == 3:
+        g += rect(40, 660, 640, 20, STRAW, 0, 0, 0.8)
+    return g
+
+
+save_view("room_03_01_01", latch(0))
+for i in (1, 2, 3):
+    save_view("latch_%d" % i, latch(i))
+with outline(SMALL_WIDTH):
+    save_picture("lamp", document(40, circle(20, 20, 16, SNOW) + highlight(10, 9, 10, 5, 2)))
+
+
+def spring(i):
+    g = rect(0, 0, 720, 720, FROST, 0, 0) + circle(600, 110, 60, STRAW, 0)
+    g += path("M0 330 Q200 280 360 320 T720 300 V720 H0 Z", MOSS, 0) + path("M0 440 Q300 400 720 450 V720 H0 Z", "#86B06E", 0)
+    for (x, y, c) in ((100, 480, HEARTH), (200, 560, STRAW), (420, 600, SNOW), (600, 520, HEARTH), (520, 640, STRAW)):
+        g += circle(x, y, 10, c, 3)
+    g += cow_body(480, 430, 0.7) + path("M90 470 q60 -70 120 0 z", "#8A6A55", 4) + mole(150, 430, 0.45, True)
+    lift = (0, 40, 80)[i - 1]
+    g += lark_bird(260, 240 - lift, 0.8, "fly") + lark_bird(360, 190 - lift // 2, 0.6, "fly")
+    g += rect(0, 0, 60, 720, WALNUT, 0, 0) + rect(660, 0, 60, 720, WALNUT, 0, 0) + rect(0, 0, 720, 40, WALNUT, 0, 0)
+    return g
+
+
+for i in (1, 2, 3):
+    save_view("spring_%d" % i, spring(i))
+
+
+def clock_cu(state):
+    g = closeup_bg(SNOW, False) + rect(0, 640, 720, 80, WALNUT, 0, 0)
+    g += rect(210, 0, 300, 720, OCHRE) + path("M190 40 L360 -10 L530 40 Z", WALNUT)
+    g += rect(330, 0, 60, 50, "#3A2B2A" if state == "bell" else WALNUT, 4)
+    g += circle(360, 190, 100, SNOW) + line(360, 190, 360, 120, 6) + line(360, 190, 400, 210, 6) + circle(360, 190, 8, OUTLINE, 0)
+    g += rect(310, 60, 100, 12, STRAW, 4)
+    if state == "bell":
+        g += path("M335 100 c0 -40 50 -40 50 0 l8 22 h-66 z", STRAW)
+    g += rect(260, 310, 200, 150, WALNUT, 6) + circle(320, 380, 40, FROST) + circle(420, 390, 10, STRAW)
+    return g
+
+
+save_view("room_03_02", clock_cu("plain"))
+save_view("room_03_02_bell", clock_cu("bell"))
+
+
+def hood(state, frame=0):
+    g = closeup_bg(SNOW, False) + rect(80, 0, 560, 720, OCHRE)
+    open_ = state == "open" or frame == 3
+    g += rect(280, 30, 160, 140, "#6A4028", 10) + shade(280, 30, 160, 20, 10)  # the loft's frame
+    if open_:
+        g += path("M300 160 V80 a60 50 0 0 1 120 0 V160 Z", "#F2D98C") + circle(360, 110, 40, STRAW, 0, 0.6)
+        g += path("M300 160 V80 q-30 0 -40 20 V170 Z", WALNUT)  # the little door swung out
+    else:
+        g += path("M300 160 V80 a60 50 0 0 1 120 0 V160 Z", WALNUT) + line(360, 40, 360, 160, 3, OUTLINE, 0.4) + circle(400, 110, 7, STRAW)
+        g += highlight(310, 80, 10, 60, 4)
+    g += rect(330, 160, 60, 10, OCHRE, 3)  # perch
+    g += rect(260, 180, 200, 16, STRAW, 4) + path("M360 196 v12 a8 8 0 1 1 -8 8", "none", 4)  # bracket and hook
+    if state == "open" or frame:
+        g += path("M320 250 c0 -60 80 -60 80 0 l12 30 h-104 z", STRAW) + circle(360, 290, 10, WALNUT)
+    hx = 470 if frame == 1 else 430
+    if frame in (1, 2):
+        g += line(hx, 300, 410, 250, 10, WALNUT) + (glint(420, 230, 24) if frame == 2 else "")
+    g += circle(360, 470, 170, SNOW) + circle(360, 470, 10, OUTLINE, 0) + line(360, 470, 360, 350, 8) + line(360, 470, 440, 500, 8)
+    for i in range(12):
+        a = i * math.pi / 6
+        g += circle(360 + 145 * math.sin(a), 470 - 145 * math.cos(a), 6, OUTLINE, 0)
+    return g
+
+
+save_view("room_03_02_01", hood("plain"))
+save_view("room_03_02_01_open", hood("open"))
+save_view("strike_1", hood("plain", 1))
+save_view("strike_2", hood("plain", 2))
+save_view("strike_3", hood("plain", 3))
+
+
+def loft(talked=False):
+    g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 560, 720, 160, WALNUT, 0, 0)
+    g += rect(60, 400, 300, 20, WALNUT, 6) + rect(200, 420, 20, 140, WALNUT)
+    if talked:  # turned round, looking at the seed box
+        g += '<g transform="translate(440,0) scale(-1,1)">' + lark_bird(220, 330, 1.3, "sit", None) + '</g>' + key(150, 392, 0.6)
+        g += path("M300 290 q40 -30 80 -10", "none", 4) + polygon([(380, 280), (366, 270), (368, 290)], OUTLINE, 0)  # its glance
+    else:
+        g += lark_bird(210, 330, 1.3, "sulk", None) + key(150, 392, 0.6)
+    g += rect(0, 0, 720, 50, WALNUT, 0, 0) + shade(0, 50, 720, 10) + shade(0, 560, 720, 12)
+    g += rect(440, 330, 180, 140, OCHRE, 10) + shade(440, 430, 180, 40, 10) + highlight(452, 344, 12, 70, 5)
+    g += rect(432, 308, 196, 32, WALNUT, 8) + highlight(442, 312, 170, 5, 2) + rect(520, 296, 20, 50, HEARTH, 4)
+    for i in range(5):
+        g += ellipse(470 + i * 30, 480 + (i % 2) * 6, 7, 4, STRAW, 0)  # spilt seeds: it is the seed box
+    return g
+
+
+save_view("room_03_02_01_01", loft(False))
+save_view("room_03_02_01_01_talked", loft(True))
+
+
+def larkroom(frame="before"):
+    g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 600, 720, 120, WALNUT, 0, 0)
+    g += rect(120, 480, 480, 30, WALNUT, 8) + rect(340, 510, 40, 100, WALNUT)
+    pose = {"before": "sulk", "end_1": "sit", "end_2": "beam", "end_3": "sing", "end_4": "sing", "end_5": "sit", "song": "sing"}[frame]
+    g += lark_bird(380, 360, 2.6, pose, "millet" if frame == "end_1" else None)
+    if frame in ("before", "end_1", "end_2", "end_3", "end_4"):
+        g += key(200, 470, 1.0)
+    if frame == "end_5":
+        g += key(120, 560, 1.2) + glint(240, 540, 26)
+    if frame == "end_2":
+        g += glint(230, 200, 30)
+    notes = {"end_3": 2, "end_4": 5, "song": 5}.get(frame, 0)
+    for i in range(notes):
+        c = ("red", "blue", "yellow", "blue", "green")[i]
+        g += note(150 + i * 105, 110 + (i % 2) * 30, COL[c], 1.2)
+    return g
+
+
+save_view("room_03_02_01_01_01", larkroom("before"))
+save_view("room_03_02_01_01_01_song", larkroom("song"))
+for i in range(1, 6):
+    save_view("end_%d" % i, larkroom("end_%d" % i))
+
+
+def seedbox(state, frame=0):
+    g = closeup_bg("#F2D98C")
+    g += rect(190, 250, 340, 200, OCHRE, 16) + shade(190, 390, 340, 60, 16) + highlight(206, 268, 16, 110, 6)
+    g += rect(230, 330, 260, 10, WALNUT, 0, 0, 0.35) + rect(230, 370, 260, 10, WALNUT, 0, 0, 0.35)  # wood grain
+    if state == "closed":
+        g += rect(176, 214, 368, 52, WALNUT, 12) + highlight(190, 220, 330, 7, 3)
+        px = 340 + frame * 110
+        g += rect(px, 190 - frame * 20, 40, 100, HEARTH, 8) + highlight(px + 8, 200 - frame * 20, 8, 60, 3)  # the stuck peg
+        if frame:
+            g += line(px - 30, 240, px - 70, 240, 5) + line(px - 30, 220, px - 60, 210, 5)  # pulled
+    else:
+        g += polygon([(176, 214), (544, 214), (520, 100), (200, 100)], WALNUT) + highlight(214, 110, 290, 7, 3)  # lid up
+        g += rect(206, 226, 308, 50, "#3A2B2A", 8)
+        if state == "open":
+            g += '<g transform="rotate(-70 360 300)">' + millet(330, 300, 1.6) + '</g>'
+            g += glint(470, 190, 20)
+    for i in range(6):
+        g += ellipse(250 + i * 45, 560 + (i % 2) * 10, 8, 5, STRAW, 0)
+    return g
+
+
+save_view("room_03_02_01_01_02", seedbox("closed"))
+save_view("seedbox_1", seedbox("closed", 1))
+save_view("seedbox_2", seedbox("open"))
+save_view("room_03_02_01_01_02_open", seedbox("open"))
+save_view("room_03_02_01_01_02_empty", seedbox("empty"))
+
+
+def trunk(state):
+    g = closeup_bg(SNOW, False) + rect(100, 0, 520, 720, OCHRE)
+    if state == "closed":
+        g += rect(160, 40, 400, 560, WALNUT, 8) + shade(160, 520, 400, 80, 8) + highlight(176, 60, 12, 500, 5)
+        g += circle(300, 240, 108, "#6A4028") + circle(300, 240, 92, FROST) + circle(300, 240, 92, "#3A2B2A", 0, 0.35)
+        g += line(300, 160, 300, 280, 4, STRAW, 0.5) + circle(300, 290, 20, STRAW, 0, 0.45) + highlight(236, 180, 40, 18, 8) + glint(350, 200, 14)
+        g += circle(510, 320, 22, STRAW) + circle(510, 314, 7, OUTLINE, 0) + rect(506, 316, 8, 18, OUTLINE, 2, 0)  # keyhole plate
+    else:
+        g += rect(160, 40, 400, 560, "#3A2B2A", 8) + line(360, 40, 360, 420, 6, STRAW) + circle(360, 430, 50, STRAW)
+        g += rect(240, 80, 36, 150, "#8F8896", 6) + rect(440, 80, 36, 200, "#8F8896", 6)
+        g += rect(30, 40, 130, 560, WALNUT, 8)
+        g += path("M110 140 a30 30 0 1 0 0 50 a22 22 0 1 1 0 -50 z", STRAW) + star(95, 300, 30, STRAW) + path("M95 450 C60 425 70 395 95 410 C120 395 130 425 95 450 Z", HEARTH)
+        g += place(fig, 140, -150, 1.2, "frost")
+    return g
+
+
+save_view("room_03_02_02", trunk("closed"))
+save_view("room_03_02_02_open", trunk("open"))
+
+
+def trunk_in(full):
+    g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + line(360, 0, 360, 420, 8, STRAW) + circle(360, 440, 70, STRAW)
+    g += rect(0, 0, 170, 720, WALNUT, 0)
+    g += path("M110 120 a40 40 0 1 0 0 70 a30 30 0 1 1 0 -70 z", STRAW) + star(90, 330, 40, STRAW) + path("M90 540 C40 505 55 465 90 485 C125 465 140 505 90 540 Z", HEARTH)
+    g += rect(170, 620, 550, 100, "#2F2328", 0)
+    if full:
+        g += place(fig, 140, 20, 2.2, "frost")
+    return g
+
+
+save_view("room_03_02_02_01", trunk_in(True))
+save_view("room_03_02_02_01_empty", trunk_in(False))
+save_view("room_03_02_02_02", rect(0, 0, 720, 720, OCHRE, 0, 0) + circle(360, 360, 300, "#3A2B2A", 8) + line(360, 60, 360, 420, 8, STRAW, 0.6)
+                          + circle(360, 440, 60, STRAW, 5, 0.6) + faded(place(fig, 140, -80, 1.6, "frost"), 0.45)
+                          + circle(360, 360, 300, FROST, 0, 0.25) + highlight(160, 200, 80, 30, 14))
+
+
+def sampler():
+    g = rect(0, 0, 720, 720, SNOW, 0, 0) + rect(40, 80, 640, 560, WALNUT) + rect(80, 120, 560, 480, "#FFF8EC", 0)
+    g += place(fig, -200, 60, 1.4, "cloud") + place(fig, 0, 60, 1.4, "sun") + place(fig, 200, 60, 1.4, "frost")
+    g += polygon([(280, 470), (360, 410), (440, 470)], MOSS, 4) + rect(300, 470, 120, 90, OCHRE, 0, 4)
+    for x in range(100, 640, 40):
+        g += line(x, 140, x + 20, 140, 4, HEARTH) + line(x, 580, x + 20, 580, 4, HEARTH)
+    return g
+
+
+save_view("room_03_03", sampler())
+
+# room 04 ---------------------------------------------------------
+save_view("room_04", room_04())
+
+
+def cdoor(state):
+    return closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0) + place(cellar_door, 0, 60, 1.55, state)
+
+
+save_view("room_04_01", cdoor("locked"))
+save_view("room_04_01_unlocked", cdoor("unlocked"))
+save_view("room_04_01_open", cdoor("open"))
+
+
+def cellar(ladder=True):
+    g = rect(0, 0, 720, 720, "#5A4A48", 0, 0) + rect(0, 600, 720, 120, "#3A2E2C", 0, 0)
+    for y in (140, 300):
+        g += rect(240, y, 200, 16, WALNUT, 2, 4)
+        for i in range(4):
+            g += rect(256 + i * 46, y - 60, 34, 60, (FROST, STRAW, HEARTH, MOSS)[i], 8, 4)
+    if ladder:
+        g += line(110, 560, 170, 160, 18, OCHRE) + line(190, 560, 200, 160, 18, OCHRE)
+        for i in range(6):
+            g += line(120 + i * 10, 520 - i * 70, 190 + i * 2, 520 - i * 70, 10, WALNUT)
+    for i in range(4):
+        g += rect(470 + i * 50, 200, 40, 180, "#A86F4E", 6, 4) + rect(470 + i * 50, 210, 40, 12, COL[("yellow", "green", "red", "blue")[i]], 0, 3)
+    g += ellipse(510, 610, 80, 20, "#2F2328", 4)
+    return g
+
+
+save_view("room_04_01_01", cellar(True))
+save_view("room_04_01_01_empty", cellar(False))
+with outline(SMALL_WIDTH):
+    save_picture("drain_glint", document(160, key(70, 50, 0.6, "#A86F4E") + glint(120, 30, 16), 100))
+
+
+def pipes(frame=0):
+    g = rect(0, 0, 720, 720, "#5A4A48", 0, 0) + rect(0, 560, 720, 160, "#3A2E2C", 0, 0)
+    for i, c in enumerate(("yellow", "green", "red", "blue")):
+        x = 120 + i * 160
+        g += rect(x - 50, 180, 100, 220, "#A86F4E", 10) + shade(x + 16, 184, 30, 212, 8) + highlight(x - 40, 236, 10, 140, 4)
+        g += rect(x - 50, 200, 100, 24, COL[c], 0, 4) + ellipse(x, 400, 50, 14, "#2F2328", 4)
+    g += ellipse(560, 600, 80, 30, "#2F2328", 5) + path("M520 560 q40 -60 100 -40 l10 30 q-40 0 -70 30 z", STRAW)
+    if frame:
+        for i in range(3 + frame * 2):
+            g += circle(600 + ((i * 37) % 50) - 25, 410 + i * 22 + frame * 10, 6 + (i % 3) * 3, "#C9B8A6", 0, 0.85)
+        g += circle(600, 420, 26 + frame * 8, "#C9B8A6", 0, 0.5)
+    if frame >= 2:
+        g += ellipse(560, 600, 40, 14, "#E59A8C", 3)
+    if frame == 3:
+        g += key(520, 596, 0.6, "#A86F4E")
+    return g
+
+
+save_view("room_04_01_01_01", pipes(0))
+for i in (1, 2, 3):
+    save_view("pipes_%d" % i, pipes(i))
+
+
+def grate(state):
+    g = rect(0, 0, 720, 720, "#3A2E2C", 0, 0) + ellipse(360, 340, 280, 200, "#5A4A48", 6)
+    for x in range(120, 620, 50):
+        g += line(x, 220, x, 460, 10, "#8F8896")
+    if state != "closed":
+        g += path("M180 420 q80 -40 200 -10 q120 20 160 -10 v60 h-360 z", "#8A6A55", 4)
+    if state == "key":
+        g += key(310, 330, 1.6, "#A86F4E") + glint(440, 300, 22)
+    return g
+
+
+save_view("room_04_01_01_02_closed", grate("closed"))
+save_view("room_04_01_01_02", grate("key"))
+save_view("room_04_01_01_02_empty", grate("empty"))
+
+
+def drawer(state):
+    g = closeup_bg(SNOW) + rect(40, 140, 640, 60, OCHRE, 8) + rect(80, 200, 560, 300, "#6A4028", 10)
+    g += shade(80, 440, 560, 60, 10) + highlight(96, 214, 530, 7, 3)
+    g += circle(240, 300, 90, SNOW) + shade(150, 330, 180, 0) + circle(240, 300, 10, OUTLINE, 0)
+    for i in range(12):
+        a = i * math.pi / 6
+        g += circle(240 + 74 * math.sin(a), 300 - 74 * math.cos(a), 4, OUTLINE, 0)
+    if state != "closed":
+        g += cog(240, 300, 1.4)
+        g += rect(400, 310, 200, 140, "#3A2B2A", 8) + shade(400, 310, 200, 24, 8)  # the compartment sprung open
+        g += rect(390, 296, 220, 18, OCHRE, 4)  # its flap
+        g += rect(80, 500, 560, 120, "#3A2B2A", 10) + rect(80, 500, 560, 16, "#6A4028", 4)
+        g += rect(110, 520, 230, 90, SNOW, 4, 3) + line(130, 600, 320, 530, 2, OUTLINE, 0.3)
+        g += circle(165, 565, 18, HEARTH, 3) + circle(225, 565, 18, STRAW, 3) + circle(285, 565, 18, DUSK, 3)  # the sketch of the case
+        g += rect(380, 540, 160, 10, OCHRE, 3, 3) + polygon([(540, 540), (560, 545), (540, 550)], "#3A2B2A", 2)  # pencil
+        if state == "open":
+            g += '<g transform="translate(500,380) rotate(90)">' + cell(0, 0, 1.2) + '</g>' + glint(560, 340, 14)
+    else:
+        g += circle(240, 300, 16, "#8F8896") + rect(236, 284, 8, 32, OUTLINE, 2, 0, 0.5)
+        g += rect(440, 350, 120, 16, "#3A2B2A", 6, 0, 0.5)  # the shut compartment's seam
+    return g
+
+
+save_view("room_04_02", drawer("closed"))
+save_view("room_04_02_open", drawer("open"))
+save_view("room_04_02_empty", drawer("empty"))
+
+
+def cabinet_cu(state):
+    g = closeup_bg(SNOW, False) + rect(40, 40, 640, 640, MOSS) + shade(40, 40, 640, 40) + shade(40, 600, 640, 80) + highlight(56, 90, 14, 480, 6)
+    if state == "closed":
+        g += line(360, 60, 360, 660) + rect(300, 160, 120, 40, STRAW, 10)
+        for i in range(4):
+            g += circle(135 + i * 150, 370, 64, "#3A2B2A")
+    else:
+        g += rect(110, 70, 500, 590, "#3A2B2A", 4) + rect(30, 40, 80, 640, MOSS, 4) + rect(610, 40, 80, 640, MOSS, 4)
+        if state == "open":
+            g += rect(300, 120, 120, 14, "#8F8896", 4) + path("M360 134 v20 a10 10 0 1 1 -10 10", "none", 5)  # hook
+            g += place(sickle_body, 0, 40, 1.4) + glint(470, 200, 18)
+    return g
+
+
+save_view("room_04_03", cabinet_cu("closed"))
+save_view("room_04_03_open", cabinet_cu("open"))
+save_view("room_04_03_empty", cabinet_cu("empty"))
+
+# room 05 ---------------------------------------------------------
+for st_, nm in (("before", "room_05"), ("yogurt", "room_05_yogurt"), ("hay", "room_05_hay"), ("gone", "room_05_gone")):
+    save_view(nm, room_05(st_))
+with outline(SMALL_WIDTH):
+    save_picture("crank_small", document(60, crank_shape(6, 37, 0.6)))
+
+
+def kdoor(state):
+    g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
+    if state == "open":
+        g += rect(140, 20, 440, 620, "#F2D98C") + rect(140, 520, 440, 120, WALNUT, 0)
+        g += rect(180, 260, 130, 260, "#3A3438") + rect(192, 290, 106, 80, "#2A2428", 4) + rect(192, 400, 106, 80, "#2A2428", 4)  # stove
+        g += rect(330, 170, 70, 70, "#8F8896", 6) + rect(342, 182, 46, 30, HEARTH, 3)  # match holder
+        g += rect(420, 200, 130, 320, OCHRE, 6) + rect(516, 300, 14, 70, STRAW, 5)  # icebox
+        g += rect(140, 20, 440, 620, "none", 0)
+        g += polygon([(100, 20), (160, 0), (160, 660), (100, 640)], DUSK) + circle(145, 330, 9, STRAW)
+    else:
+        g += place(kitchen_door, 0, 40, 1.45)
+        g += rect(432, 346, 48, 90, STRAW, 8) + shade(432, 410, 48, 26, 8) + ellipse(456, 378, 8, 11, OUTLINE, 0) + rect(451.5, 382, 9, 24, OUTLINE, 3, 0)  # keyhole plate
+        g += ellipse(456, 388, 40, 48, FROST, 0, 0.6) + snowflake(448, 370, 14, SNOW, 3) + snowflake(470, 406, 10, SNOW, 3) + snowflake(440, 414, 7, SNOW, 2.5)  # frosted over
+    return g
+
+
+save_view("room_05_01", kdoor("locked"))
+save_view("room_05_01_open", kdoor("open"))
+
+
+def counter(lit):
+    g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 560, 720, 160, WALNUT, 0, 0)
+    g += rect(40, 200, 260, 360, "#3A3438") + rect(60, 240, 220, 120, "#2A2428", 6) + rect(60, 400, 220, 120, "#2A2428", 6)
+    if lit:
+        g += rect(80, 420, 180, 80, HEARTH, 6) + path("M120 500 q20 -60 40 0 q20 -50 40 0", STRAW, 3)
+    g += rect(320, 140, 120, 120, "#8F8896", 10) + rect(340, 160, 80, 50, HEARTH, 4)
+    g += rect(450, 170, 220, 400, OCHRE, 10) + rect(610, 300, 24, 100, STRAW, 8)
+    return g
+
+
+save_view("room_05_01_01", counter(False))
+save_view("room_05_01_01_lit", counter(True))
+
+
+def stove(lit):
+    g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 580, 720, 140, WALNUT, 0, 0) + shade(0, 580, 720, 12)
+    g += rect(330, 0, 60, 40, "#3A3438", 0) + rect(150, 40, 420, 30, "#4B4550", 6)  # stovepipe and hob
+    g += rect(160, 60, 400, 480, "#3A3438", 12) + highlight(174, 76, 12, 440, 5)
+    g += rect(180, 530, 30, 60, "#3A3438", 4) + rect(510, 530, 30, 60, "#3A3438", 4)  # legs
+    g += rect(180, 90, 360, 200, "#2A2428", 10, 5) + rect(196, 106, 328, 168, "#4B4550", 8, 3) + rect(320, 110, 80, 20, STRAW, 6)  # oven door
+    g += rect(230, 310, 260, 130, "#2A2428", 10, 5) + rect(330, 320, 60, 16, STRAW, 6)  # firebox door
+    for x in (270, 310, 350, 390, 430):
+        g += rect(x, 360, 20, 50, "#1E1820", 4, 3)  # vents
+    if lit:
+        g += rect(250, 350, 220, 70, HEARTH, 6) + path("M290 420 q20 -50 40 0 q20 -40 40 0 q20 -50 40 0", STRAW, 3)
+        for x in (260, 360, 460):
+            g += path("M%d 80 q-15 -20 0 -40 q15 -20 0 -40" % x, "none", 4)
+    return g
+
+
+save_view("room_05_01_01_01", stove(False))
+save_view("room_05_01_01_01_lit", stove(True))
+
+
+def oven(state, frame=0):
+    g = rect(0, 0, 720, 720, "#2A2428", 0, 0) + rect(60, 40, 600, 560, "#3A3438", 12)
+    glow = state in ("baked",) or frame
+    if glow:
+        g += rect(80, 60, 560, 520, HEARTH, 10, 0, 0.35)
+    g += rect(120, 360, 480, 20, "#8F8896", 4)
+    if state == "crank":
+        g += crank_shape(280, 348, 2.0) + glint(430, 300, 16)
+    if state == "pizza" or frame:
+        top = "#E6B86A" if frame >= 2 else "#F2D98C"
+        g += ellipse(360, 340, 170, 40, OCHRE) + ellipse(360, 334, 150, 30, top, 0)
+        for (x, y) in ((300, 330), (380, 340), (420, 326)):
+            g += circle(x, y, 10, HEARTH, 0)
+    if frame >= 2:
+        for x in (300, 360, 420):
+            g += path("M%d 290 q-15 -25 0 -50 q15 -25 0 -50" % x, "none", 5)
+    g += rect(40, 600, 640, 60, "#3A3438", 8) + rect(300, 620, 120, 20, STRAW, 8)
+    return g
+
+
+save_view("room_05_01_01_01_01", oven("crank"))
+save_view("room_05_01_01_01_01_empty", oven("empty"))
+save_view("room_05_01_01_01_01_pizza", oven("pizza"))
+save_view("room_05_01_01_01_01_baked", oven("baked"))
+for i in (1, 2, 3):
+    save_view("bake_%d" % i, oven("pizza", i))
+
+
+def firebox(state, frame=0):
+    g = rect(0, 0, 720, 720, "#2A2428", 0, 0) + rect(100, 120, 520, 420, "#3A3438", 12) + rect(140, 160, 440, 340, "#1E1820", 8)
+    g += rect(200, 420, 320, 40, WALNUT, 14) + rect(240, 380, 260, 40, OCHRE, 14)
+    for x in (260, 320, 380, 440):
+        g += line(x, 380, x + 20, 340, 6, OCHRE)
+    size = {0: 0, 1: 1, 2: 2, 3: 3}[frame] if state != "lit" else 3
+    if size:
+        h = 40 + 50 * size
+        g += path("M%d 400 q40 -%d 80 0 q40 -%d 80 0 q40 -%d 80 0 z" % (240, h, h + 30, h), HEARTH) + path("M%d 400 q30 -%d 60 0 q30 -%d 60 0 z" % (300, h // 2, h // 2 + 20), STRAW)
+    return g
+
+
+save_view("room_05_01_01_01_02", firebox("cold"))
+save_view("room_05_01_01_01_02_lit", firebox("lit"))
+for i in (1, 2, 3):
+    save_view("firebox_%d" % i, firebox("cold", i))
+
+
+def matchholder(full):
+    g = closeup_bg("#F2D98C", False) + rect(200, 120, 320, 420, "#8F8896", 16) + highlight(214, 136, 12, 380, 5) + circle(360, 150, 12, "#6E6874", 3)
+    g += rect(230, 260, 260, 240, "#6E6874", 10) + shade(230, 260, 260, 30, 10)
+    if full:
+        for i, x in enumerate((290, 330, 370, 410)):  # match heads peeping out of the box
+            g += rect(x - 4, 170 - (i % 2) * 10, 8, 60, OCHRE, 2, 3) + ellipse(x, 170 - (i % 2) * 10, 8, 11, HEARTH, 3)
+        g += rect(250, 200, 220, 150, HEARTH, 8) + rect(250, 300, 220, 40, WALNUT, 4) + rect(280, 220, 100, 60, STRAW, 6)
+        g += path("M300 250 q10 -20 20 0 q10 -20 20 0", "none", 4) + highlight(260, 206, 200, 6, 3)
+    g += rect(230, 470, 260, 30, "#6E6874", 6) + line(250, 485, 470, 485, 3, OUTLINE, 0.5)  # the striker
+    return g
+
+
+save_view("room_05_01_01_02", matchholder(True))
+save_view("room_05_01_01_02_empty", matchholder(False))
+
+
+def icebox(frame=0):
+    g = rect(0, 0, 720, 720, "#F2D98C", 0, 0) + rect(0, 640, 720, 80, WALNUT, 0, 0)
+    g += rect(120, 40, 480, 600, OCHRE, 12)
+    if frame == 0:
+        g += rect(150, 80, 420, 520, "#B57A42", 8) + rect(430, 200, 40, 200, STRAW, 14)
+    elif frame == 1:
+        g += rect(150, 80, 420, 520, "#DDE9EE", 8) + polygon([(150, 80), (330, 130), (330, 550), (150, 600)], "#B57A42")
+    else:
+        g += rect(150, 80, 420, 520, "#DDE9EE", 8) + rect(60, 80, 90, 520, "#B57A42", 4)
+    return g
+
+
+save_view("room_05_01_01_03", icebox(0))
+save_view("icebox_1", icebox(1))
+save_view("icebox_2", icebox(2))
+save_view("room_05_01_01_03_02", rect(0, 0, 720, 720, "#DDE9EE", 0, 0) + rect(40, 400, 640, 30, "#B8C4CA", 4) + rect(460, 120, 200, 160, FROST, 10) + highlight(480, 140, 60, 20, 6))
+save_picture("shelf_pizza", document(240, ellipse(120, 110, 110, 34, OCHRE) + ellipse(120, 104, 94, 24, "#F2D98C", 0) + circle(90, 100, 9, HEARTH, 0)
+                                     + circle(140, 108, 9, HEARTH, 0) + circle(170, 98, 8, HEARTH, 0), 160))
+save_picture("shelf_yogurt", document(140, path("M30 56 H110 L100 156 H40 Z", SNOW) + rect(24, 46, 92, 18, DUSK, 6) + rect(44, 92, 52, 30, MOSS, 6)
+                                      + highlight(40, 70, 10, 70, 4), 160))
+
+
+def cow_room(mood="plain"):
+    g = rect(0, 0, 720, 720, "#3A2B2A", 0, 0) + rect(0, 520, 720, 200, WALNUT, 0, 0) + line(0, 600, 720, 600, 5)
+    g += cow_head(340, 300, 1.5, mood, mood != "nobell")
+    g += rect(0, 520, 720, 200, WALNUT, 0, 0) + line(0, 600, 720, 600, 5)
+    return g
+
+
+save_view("room_05_02", cow_room("plain"))
+save_view("cow_talk_1", cow_room("plain"))
+save_view("cow_talk_2", cow_room("moo"))
+save_view("cow_yogurt_1", cow_room("moo") + moved(yogurt_icon_body(), 520, 470, 1.2))
+save_view("cow_yogurt_2", cow_room("yogurt"))
+save_view("cow_yogurt_3", cow_room("happy"))
+save_view("cow_hay_1", cow_room("moo") + moved(hay_body(), 520, 470, 1.2))
+save_view("cow_hay_2", cow_room("hay"))
+save_view("cow_hay_3", cow_room("happy"))
+save_view("cow_pizza_1", cow_room("moo") + moved(pizza_body(True), 520, 470, 1.2))
+save_view("cow_pizza_2", cow_room("happy") + heart(560, 160) + heart(150, 200))
+save_view("cow_pizza_3", cow_room("nobell") + moved(bell_body(), 560, 420, 1.4))
+save_view("cow_pizza_4", rect(0, 0, 720, 720, FROST, 0, 0) + path("M0 400 Q360 360 720 420 V720 H0 Z", SNOW, 0) + cow_body(420, 400, 1.0) + rect(0, 520, 720, 200, WALNUT, 0, 0))
+BALLOON = "M30 10 H150 a22 22 0 0 1 22 22 V82 a22 22 0 0 1 -22 22 H70 L40 124 L46 104 H30 a22 22 0 0 1 -22 -22 V32 a22 22 0 0 1 22 -22 Z"
+with outline(SMALL_WIDTH):
+    save_picture("zzz", document(140, zzz_shape(16, 92, 1.05)))
+    save_picture("balloon", document(180, path(BALLOON, SNOW), 130))
+# What the cow wants next, in its balloon (the foods keep the weight of the largest).
+with outline(SMALL_WIDTH / 0.6):
+    foods = (("food_yogurt", yogurt_icon_body(), 0.7, 48), ("food_hay", hay_body(), 0.5, 55), ("food_pizza", pizza_body(True), 0.45, 66))
+for nm, body, k, cy in foods:
+    save_picture(nm, document(100, moved(body, 50, cy, k)))
+with outline(SMALL_WIDTH):
+    for nm, body in (("balloon_cheese", cheese(0, 0, 0.8)), ("balloon_glasses", glasses_pair(0, 0, 0.7)),
+                     ("balloon_millet", group(millet(-10, 0, 0.7), "rotate(-60)"))):
+        save_picture(nm, document(180, path(BALLOON, SNOW) + moved(body, 90, 58, 1.0), 130))
+
+save_view("room_05_03", closeup_bg(SNOW) + place(music_box, 0, 20, 4.0, False))
+save_view("room_05_03_crank", closeup_bg(SNOW) + place(music_box, 0, 20, 4.0, True))
+
+
+def mbox(crank, lift=None):
+    g = closeup_bg(SNOW) + rect(60, 200, 600, 340, WALNUT, 16) + rect(100, 240, 400, 260, "#3A2B2A", 8)
+    g += rect(130, 280, 300, 60, "#C8CDD3", 20)  # cylinder
+    for i, c in enumerate(("red", "yellow", "blue", "green")):
+        x = 160 + i * 80
+        up = lift == c
+        g += rect(x - 20, 380 - (30 if up else 0), 40, 90, COL[c], 6)
+        if up:
+            g += note(x + 10, 200, COL[c], 1.1)
+    g += circle(560, 380, 40, STRAW)
+    if crank:
+        g += crank_shape(560, 380, 1.5)
+    return g
+
+
+save_view("room_05_03_01", mbox(False))
+save_view("room_05_03_01_crank", mbox(True))
+for nm, c in (("mbox_yellow", "yellow"), ("mbox_blue", "blue"), ("mbox_blue2", "blue"), ("mbox_red", "red"), ("mbox_rest", None)):
+    save_view(nm, mbox(True, c) + (glint(600, 320, 18) if nm == "mbox_blue2" else ""))
+with outline(SMALL_WIDTH):
+    for c in ("yellow", "blue", "red"):
+        save_picture("note_" + c, document(80, note(34, 38, COL[c], 1.0)))
+    save_picture("note_gold", document(80, note(34, 38, STRAW, 1.0)))
+
+
+def hay_cu(state):
+    g = closeup_bg(SNOW, False) + rect(0, 560, 720, 160, WALNUT, 0, 0) + place(hay_bale, 0, 40, 3.0, "tied" if state == "tied" else "cut")
+    if state == "cut":
+        g += path("M250 400 L300 230 Q360 200 420 230 L470 400 Q360 430 250 400 Z", STRAW) + shade(250, 370, 220, 30, 10)
+        for i in range(7):
+            g += line(290 + i * 24, 395, 310 + i * 17, 240, 4, OCHRE)
+        g += rect(270, 300, 180, 24, HEARTH, 8) + glint(440, 230, 18)  # tied in a bundle
+    if state != "tied":
+        g += line(200, 240, 170, 520, 6, HEARTH) + line(520, 240, 560, 520, 6, HEARTH)
+    return g
+
+
+save_view("room_05_04", hay_cu("tied"))
+save_view("room_05_04_cut", hay_cu("cut"))
+save_view("room_05_04_empty", hay_cu("empty"))
+
+
+# the stage-select card ------------------------------------------
+def card():
+    """The cottage on Lark Hill at midwinter, the lark flying off with the
+    key; the cleared stamp goes at the top right."""
+    g = rect(0, 0, 270, 95, FROST, 0, 0) + circle(150, 20, 10, SNOW, 0, 0.8)
+    g += path("M0 70 Q60 48 130 62 T270 58 V95 H0 Z", SNOW, 0) + path("M0 82 Q80 66 170 78 T270 74 V95 H0 Z", OUTLINE, 0, 0.08)
+    cottage = rect(92, 44, 58, 30, OCHRE, 0, 3) + path("M86 46 L121 22 L156 46 Z", WALNUT, 3)
+    cottage += path("M96 40 L121 24 L146 40", "none", 5, 0.9, outline_colour=SNOW)  # snow on the roof
+    cottage += rect(100, 52, 14, 12, STRAW, 0, 2.5) + rect(126, 54, 14, 20, HEARTH, 0, 2.5) + rect(138, 26, 8, 14, WALNUT, 0, 2.5)
+    cottage += circle(143, 18, 4, SNOW, 0, 0.7) + circle(149, 10, 5, SNOW, 0, 0.5)  # chimney smoke
+    bird = path("M198 36 l-12 -6 l3 10 z", WALNUT, 2) + ellipse(210, 36, 14, 7, OCHRE, 2.5)
+    bird += path("M212 33 q-4 -16 -20 -20 q8 10 8 22 z", WALNUT, 2) + circle(224, 31, 6.5, OCHRE, 2.5) + circle(226, 30, 1.6, OUTLINE, 0)
+    bird += path("M230 30 l8 2 l-8 2 z", STRAW, 1.5)
+    bird += line(236, 33, 236, 41, 2.5, STRAW) + path("M233 44 a3 3 0 1 0 6 0 a3 3 0 1 0 -6 0", "none", 2.5, outline_colour=STRAW)  # the key
+    g += group(cottage, "translate(-50 0)") + group(bird, "translate(-45 4)")
+    for x, y in ((30, 20), (58, 34), (172, 16), (252, 48), (74, 12)):
+        g += circle(x, y, 1.6, SNOW, 0)
+    return g
+
+
+save_picture("card", document(270, card(), 95))
+
+# dials ----------------------------------------------------------
+with outline(SMALL_WIDTH):
+    for c in ("red", "yellow", "blue", "green"):
+        save_picture("knob_" + c, dial_sprite("knob", c))
+    for s_ in ("moon", "star", "heart", "drop"):
+        save_picture("shape_" + s_, dial_sprite("shape", s_))
+
+# items ----------------------------------------------------------
+# Each item drawn once, centred: its slot icon and its close-up picture.
+ITEM_DRAWINGS = {
+    "smallkey": lambda: key(-20, 0, 1.2) + line(-40, 24, -32, 30, 3) + circle(-28, 44, 17, OCHRE) + circle(-32, 42, 5, WALNUT, 0) + polygon([(-24, 44), (-14, 40), (-16, 50)], WALNUT, 0),
+    "ladder": lambda: (polygon([(-50, 110), (-36, 110), (-12, -110), (-24, -110)], OCHRE) + polygon([(20, 110), (34, 110), (30, -110), (18, -110)], OCHRE)
+                       + "".join(rect(-44 + 3 * i, 80 - 40 * i, 68 - 6 * i, 10, WALNUT, 3) for i in range(5)) + circle(2, -108, 9, "#8F8896")),
+    "foldedladder": lambda: rect(-20, -100, 40, 200, OCHRE, 6) + "".join(line(-20, y, 20, y, 6, WALNUT) for y in (-70, -30, 10, 50)) + rect(-10, -110, 20, 16, "#8F8896", 4),
+    "sun": lambda: figure(0, -10, "sun", 1.4),
+    "cloud": lambda: figure(0, -10, "cloud", 1.4),
+    "frost": lambda: figure(0, -10, "frost", 1.4),
+    "cog": lambda: cog(0, 0, 1.9),
+    "cheese": lambda: cheese(0, 0, 1.4),
+    "glasses": lambda: glasses_pair(0, 0, 1.2),
+    "rustykey": lambda: key(-20, 0, 1.2, "#A86F4E"),
+    "cell": lambda: cell(0, 0, 1.5),
+    "clockkey": lambda: key(-10, 0, 1.2, STRAW, "lark"),
+    "kitchenkey": lambda: key(-20, 0, 1.2, FROST) + glint(40, -30, 14),
+    "yogurt": yogurt_icon_body,
+    "hay": hay_body,
+    "pizza": lambda: pizza_body(False),
+    "hotpizza": lambda: pizza_body(True),
+    "crank": lambda: crank_shape(-40, 30, 1.4),
+    "sickle": sickle_body,
+    "bell": bell_body,
+    "matches": lambda: rect(-70, -40, 140, 80, HEARTH, 8) + rect(-70, 20, 140, 20, WALNUT, 4) + rect(-40, -26, 60, 36, STRAW, 6),
+    "litmatch": lambda: (rect(-6, -10, 12, 110, OCHRE, 4) + path("M0 -30 q-38 -40 0 -86 q38 46 0 86 z", HEARTH) + path("M0 -34 q-18 -24 0 -52 q18 28 0 52 z", STRAW, 0)
+                         + ellipse(0, -20, 12, 15, WALNUT) + glint(30, -90, 10)),
+    "millet": lambda: '<g transform="rotate(-40)">' + millet(-10, -20, 1.2) + '</g>',
+    "doorkey": lambda: (key(-30, 0, 1.4, STRAW) + circle(-55, 0, 16, STRAW, None) + circle(-55, 0, 7, OUTLINE, 0, 0.7)
+                        + path("M-55 -30 q-30 -30 -50 -6 q24 4 50 6 z", HEARTH) + path("M-55 -30 q30 -34 50 -8 q-24 4 -50 8 z", HEARTH) + glint(60, -30, 14)),
+}
+# per item: (icon scale, turn in degrees), so that thin things fill their slot
+ITEM_FIT = {"smallkey": (0.6, -35), "rustykey": (0.6, -35), "clockkey": (0.6, -35), "kitchenkey": (0.6, -35), "doorkey": (0.52, -35),
+            "glasses": (0.5, 0), "ladder": (0.44, 0), "foldedladder": (0.4, 20), "cell": (0.5, 30), "crank": (0.5, 0),
+            "hay": (0.5, 0), "litmatch": (0.42, 20), "millet": (0.46, 0), "sickle": (0.4, 0), "matches": (0.5, 0), "cheese": (0.52, 0),
+            "sun": (0.5, 0), "cloud": (0.56, 0), "frost": (0.5, 0), "yogurt": (0.52, 0), "pizza": (0.5, 0), "hotpizza": (0.46, 0), "bell": (0.48, 0), "cog": (0.5, 0)}
+ITEM_BACKDROP = rect(0, 0, 520, 520, SNOW, 0, 0) + circle(260, 260, 220, FROST, 0, 0.35)
+for name, draw in ITEM_DRAWINGS.items():
+    scale, turn = ITEM_FIT.get(name, (0.42, 0))
+    save_item_pictures(name, draw, scale, turn, ITEM_BACKDROP)
+
+# The close-up's transformations: the ladder unfolds, a match is struck.
+save_picture("ladder_open_1", closeup_frame(lambda: group(ITEM_DRAWINGS["foldedladder"](), "rotate(-20)"), ITEM_BACKDROP))
+save_picture("ladder_open_2", closeup_frame(lambda: rect(-50, -100, 30, 200, OCHRE, 6) + group(rect(10, -100, 30, 200, OCHRE, 6), "rotate(25)"), ITEM_BACKDROP))
+save_picture("ladder_open_3", closeup_frame(lambda: ladder_shape(0, 0, 0.45), ITEM_BACKDROP))
+
+
+def striker():
+    return rect(-100, 60, 200, 40, WALNUT, 6) + "".join(line(-90 + i * 12, 66, -84 + i * 12, 94, 2, OUTLINE, 0.35) for i in range(16))
+
+
+def unlit_match(transform):
+    return group(rect(-6, -10, 12, 110, OCHRE, 4) + ellipse(0, -20, 12, 15, HEARTH), transform)
+
+
+save_picture("match_strike_1", closeup_frame(lambda: striker() + unlit_match("translate(-70 50) rotate(-60)"), ITEM_BACKDROP))
+save_picture("match_strike_2", closeup_frame(lambda: striker() + line(-60, 60, 40, 60, 6, STRAW, 0.8) + unlit_match("translate(30 34) rotate(-30)")
+                                             + glint(20, 30, 16) + glint(56, 10, 12) + glint(-10, 44, 10) + circle(34, 30, 4, STRAW, 0) + circle(60, 40, 3, HEARTH, 0), ITEM_BACKDROP))
+save_picture("match_strike_3", closeup_frame(lambda: rect(-100, 60, 200, 40, WALNUT, 6) + ITEM_DRAWINGS["litmatch"](), ITEM_BACKDROP))
+with outline(SMALL_WIDTH):
+    save_picture("btn_unfold", document(100, circle(50, 50, 44, STRAW) + rect(30, 22, 12, 56, OCHRE, 3) + line(32, 40, 40, 40, 3) + line(32, 58, 40, 58, 3)
+                                        + path("M48 26 q22 6 26 40", "none", 4) + polygon([(68, 62), (80, 62), (74, 74)], OUTLINE, 0) + circle(36, 22, 5, "#8F8896")))
+    save_picture("btn_strike", document(100, circle(50, 50, 44, STRAW) + rect(20, 56, 60, 16, WALNUT, 4) + path("M40 50 q-10 -16 0 -30 q12 14 0 30 z", HEARTH)))

@@ -1,7 +1,9 @@
-// Stage Lark on its real assets:
-//  - from the start of the Lark scene load to its first drawn frame (the
+// Every stage of the build list (assets/build.yaml, build index 2 on), on
+// its real assets; STAGE is the scene's file name (lark for
+// scenes/lark.yaml):
+//  - from the start of the stage's scene load to its first drawn frame (the
 //    title view), with an empty sprite cache (target under 150 ms);
-//  - the whole walkthrough assets/walkthroughs/lark.walk played by
+//  - its whole walkthrough assets/walkthroughs/STAGE.walk played by
 //    `escape --headless` from a fresh data directory, wall time (target
 //    under 5 s);
 //  - peak resident memory of the same walk with a screenshot after every
@@ -22,7 +24,9 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/renderer.h"
+#include "engine/scene_loader.h"
 #include "engine/scene_manager.h"
+#include "engine/scene_value.h"
 #include "engine/test_driver.h"
 
 namespace {
@@ -31,8 +35,28 @@ namespace fs = std::filesystem;
 
 fs::path Assets() { return eng::SourceRoot() / "assets"; }
 
+// The build list's scenes from this index on are stages.
+constexpr std::size_t kFirstStageIndex = 2;
+
+struct Stage {
+  std::string name;   // "lark"
+  std::string scene;  // "scenes/lark.yaml"
+  int buildIndex;
+  fs::path Walkthrough() const { return Assets() / "walkthroughs" / (name + ".walk"); }
+};
+
+std::vector<Stage> StagesInBuildList() {
+  std::vector<Stage> stages;
+  const eng::SceneValue doc = eng::SceneLoader(Assets()).ReadFile("build.yaml");
+  const eng::SceneValue* scenes = doc.IsMapping() ? doc.Find("scenes") : nullptr;
+  if (!scenes || !scenes->IsSequence()) return stages;
+  for (std::size_t i = kFirstStageIndex; i < scenes->items.size(); ++i)
+    stages.push_back({fs::path(scenes->items[i].scalar).stem().string(), scenes->items[i].scalar, static_cast<int>(i)});
+  return stages;
+}
+
 fs::path TempDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("lark_bench_" + name + "_" + std::to_string(::getpid()));
+  const fs::path dir = fs::temp_directory_path() / ("stage_bench_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir;
@@ -83,39 +107,47 @@ bool RunWalk(const fs::path& walk, const fs::path& shots, long& peakKb) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void BM_LarkLoadToFirstTitleFrame(benchmark::State& state) {
+void LoadToFirstTitleFrame(benchmark::State& state, const Stage& stage) {
   eng::Log::SetQuiet(true);
   eng::TestDriver d(Assets());
   eng::SoftwareRenderer target(720, 1280);
   for (auto _ : state) {
     eng::FrameDrawer drawer(Assets());
-    d.GetEngine().Scenes().LoadNow("scenes/lark.yaml", 2);
+    d.GetEngine().Scenes().LoadNow(stage.scene, stage.buildIndex);
     drawer.Draw(target, d.GetEngine());
   }
   eng::Node* title = d.Find("/TitleView/Title");
   if (!title || !title->ActiveInHierarchy()) state.SkipWithError("the first frame is not the title view");
 }
-BENCHMARK(BM_LarkLoadToFirstTitleFrame)->Unit(benchmark::kMillisecond);
 
-void BM_LarkWalkthroughHeadless(benchmark::State& state) {
+// False (and the benchmark skipped) when the walk cannot be played here.
+bool CanPlay(benchmark::State& state, const Stage& stage) {
   if (!fs::exists(EscapeBinary())) {
     state.SkipWithError("escape is not built next to escape_bench");
-    return;
+    return false;
   }
+  if (!fs::exists(stage.Walkthrough())) {
+    state.SkipWithError(("the stage has no walkthrough " + stage.Walkthrough().string()).c_str());
+    return false;
+  }
+  return true;
+}
+
+void WalkthroughHeadless(benchmark::State& state, const Stage& stage) {
+  if (!CanPlay(state, stage)) return;
   long peakKb = 0;
   for (auto _ : state) {
-    if (!RunWalk(Assets() / "walkthroughs/lark.walk", {}, peakKb)) {
+    if (!RunWalk(stage.Walkthrough(), {}, peakKb)) {
       state.SkipWithError("the walkthrough failed");
       return;
     }
   }
   state.counters["peak_MB"] = peakKb / 1024.0;
 }
-BENCHMARK(BM_LarkWalkthroughHeadless)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // The walkthrough with a `shot` in every room it enters.
-fs::path ShotsWalk(const fs::path& dir, int& shots) {
-  std::ifstream in(Assets() / "walkthroughs/lark.walk");
+fs::path ShotsWalk(const Stage& stage, const fs::path& dir, int& shots) {
+  std::ifstream in(stage.Walkthrough());
   std::ostringstream out;
   shots = 0;
   for (std::string line; std::getline(in, line);) {
@@ -127,19 +159,16 @@ fs::path ShotsWalk(const fs::path& dir, int& shots) {
                             line.rfind("expect room ", 0) == 0;
     if (entersRoom) out << "shot room_" << ++shots << "\n";
   }
-  const fs::path walk = dir / "lark-shots.walk";
+  const fs::path walk = dir / (stage.name + "-shots.walk");
   std::ofstream(walk) << out.str();
   return walk;
 }
 
-void BM_LarkScreenshotEveryRoomPeakMemory(benchmark::State& state) {
-  if (!fs::exists(EscapeBinary())) {
-    state.SkipWithError("escape is not built next to escape_bench");
-    return;
-  }
+void ScreenshotEveryRoomPeakMemory(benchmark::State& state, const Stage& stage) {
+  if (!CanPlay(state, stage)) return;
   const fs::path dir = TempDir("shots");
   int shots = 0;
-  const fs::path walk = ShotsWalk(dir, shots);
+  const fs::path walk = ShotsWalk(stage, dir, shots);
   long peakKb = 0;
   for (auto _ : state) {
     if (!RunWalk(walk, dir, peakKb)) {
@@ -154,6 +183,23 @@ void BM_LarkScreenshotEveryRoomPeakMemory(benchmark::State& state) {
   state.counters["screenshots"] = written;
   if (written != shots) state.SkipWithError("not every screenshot was written");
 }
-BENCHMARK(BM_LarkScreenshotEveryRoomPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// One set of the three per stage, named after it (BM_StageWalkthroughHeadless/lark).
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Stage& stage : StagesInBuildList()) {
+    benchmark::RegisterBenchmark(("BM_StageLoadToFirstTitleFrame/" + stage.name).c_str(), LoadToFirstTitleFrame, stage)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("BM_StageWalkthroughHeadless/" + stage.name).c_str(), WalkthroughHeadless, stage)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(3);
+    benchmark::RegisterBenchmark(("BM_StageScreenshotEveryRoomPeakMemory/" + stage.name).c_str(),
+                                 ScreenshotEveryRoomPeakMemory, stage)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+  }
+  return true;
+}();
 
 }  // namespace

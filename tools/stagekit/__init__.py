@@ -1,0 +1,24 @@
+"""The kit every stage's content generators are written with.
+
+Pictures
+  svg.py           shapes, groups and whole pictures in the SVG the game draws
+  outline.py       the shared outline colour and the current outline width
+  palette.py       a stage's colours, and the shade and highlight of a surface
+  shapes.py        stars, and the glint that marks what can be taken
+  room_view.py     room coordinates, place() of an object, save_view(), the arrows' zones
+  item_pictures.py an item's slot icon and close-up picture from one drawing
+
+Scene
+  scene_yaml.py    the house style of scene YAML (Flow, FlowMap)
+  nodes.py         nodes, hot spots, zooms, pictures, frame animations
+  rooms.py         rooms, close-ups, behaviours and their get/use/flag records
+  puzzles.py       dial locks, ordered buttons, sort plates
+  scene.py         the stage settings and the whole scene document
+
+Walks
+  walk.py          play scripts from a stage's steps, with its slots tracked
+
+Running
+  stage.py         the stage being generated and the files it saves
+  run.py           `make stages`: runs every stage's generators, --check
+"""
