@@ -188,7 +188,13 @@ void write(std::string& out, const SceneValue& v) {
       out += '{';
       for (std::size_t i = 0; i < v.entries.size(); ++i) {
         if (i) out += ", ";
-        writeScalar(out, v.entries[i].first, false);
+        // A key written bare may span at most 1024 characters; a longer one
+        // needs the explicit `? KEY: VALUE` form.
+        constexpr std::size_t kLongestBareKey = 512;
+        std::string key;
+        writeScalar(key, v.entries[i].first, false);
+        if (key.size() > kLongestBareKey) out += "? ";
+        out += key;
         out += ": ";
         write(out, v.entries[i].second);
       }

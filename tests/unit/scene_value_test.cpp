@@ -78,6 +78,20 @@ TEST(SceneValueWrite, AScalarWrittenReadsBackTheSame) {
   EXPECT_EQ(scalar("-5", false).ToString(), "-5");  // plain stays plain where it can
 }
 
+// YAML limits a bare key to 1024 characters.
+TEST(SceneValueWrite, ALongKeyReadsBackTheSame) {
+  for (const std::size_t length : {512u, 513u, 1100u, 5000u}) {
+    SceneValue v;
+    v.kind = Kind::Mapping;
+    v.entries.emplace_back(std::string(length, 'k'), scalar("value", false));
+    v.entries.emplace_back("next", scalar("", true));
+    const std::string written = v.ToString();
+    SceneValue back;
+    ASSERT_NO_THROW(back = parse(written)) << length;
+    EXPECT_EQ(back, v) << length;
+  }
+}
+
 // Random trees over an alphabet of the characters YAML treats specially.
 class Generator {
  public:
