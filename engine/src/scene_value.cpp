@@ -3,6 +3,7 @@
 #include <yaml.h>
 
 #include <cctype>
+#include <unordered_set>
 
 #include <fmt/format.h>
 
@@ -77,6 +78,7 @@ struct Parser {
       case YAML_MAPPING_START_EVENT: {
         v.kind = SceneValue::Kind::Mapping;
         yaml_event_delete(&ev);
+        std::unordered_set<std::string> keys;
         for (;;) {
           yaml_event_t k;
           next(k);
@@ -92,8 +94,9 @@ struct Parser {
           std::string key(reinterpret_cast<const char*>(k.data.scalar.value), k.data.scalar.length);
           int kl = k.start_mark.line + 1, kc = k.start_mark.column + 1;
           yaml_event_delete(&k);
-          for (auto& [existing, _] : v.entries)
-            if (existing == key) fail(kl, kc, fmt::format("duplicate key '{}'", key));
+          // A set, not a scan of the entries: a mapping of many keys was
+          // quadratic to read.
+          if (!keys.insert(key).second) fail(kl, kc, fmt::format("duplicate key '{}'", key));
           yaml_event_t e;
           next(e);
           v.entries.emplace_back(std::move(key), value(e, depth + 1));
