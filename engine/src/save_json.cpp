@@ -10,23 +10,10 @@
 namespace eng::savejson {
 namespace {
 
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
+// Length of the UTF-8 sequence starting at s[i], or 0 when it is malformed.
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i) { return utf8::Next(s, i).length; }
+
+void AppendUtf8(std::string& out, std::uint32_t cp) { utf8::Append(out, cp); }
 
 // Recursive descent over the save subset. No recursion beyond one array
 // level, so hostile input cannot exhaust the stack.

@@ -132,38 +132,24 @@ bool canBePlain(const std::string& s) {
 void writeQuoted(std::string& out, const std::string& s) {
   out += '"';
   for (std::size_t i = 0; i < s.size();) {
-    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    const std::size_t len = Utf8SequenceLength(s, i);
-    if (len == 0) {
-      out += "\\uFFFD";
-      ++i;
-      continue;
+    const utf8::Decoded d = utf8::Next(s, i);
+    const char32_t cp = d.length ? d.cp : 0xFFFD;
+    switch (cp) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\0': out += "\\0"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
+          out += fmt::format("\\x{:02X}", static_cast<unsigned>(cp));
+        else if (cp == 0x2028 || cp == 0x2029 || cp == 0xFEFF || cp == 0xFFFE || cp == 0xFFFF || !d.length)
+          out += fmt::format("\\u{:04X}", static_cast<unsigned>(cp));
+        else
+          out.append(s, i, d.length);
     }
-    if (len == 1) {
-      switch (s[i]) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\0': out += "\\0"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default:
-          if (b(0) < 0x20 || b(0) == 0x7F)
-            out += fmt::format("\\x{:02X}", b(0));
-          else
-            out += s[i];
-      }
-    } else if (len == 2 && b(0) == 0xC2 && b(1) < 0xA0) {
-      out += fmt::format("\\x{:02X}", b(1));  // U+0080 to U+009F
-    } else if (len == 3 && ((b(0) == 0xE2 && b(1) == 0x80 && (b(2) == 0xA8 || b(2) == 0xA9)) ||
-                            (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) ||
-                            (b(0) == 0xEF && b(1) == 0xBF && (b(2) == 0xBE || b(2) == 0xBF)))) {
-      const unsigned cp = ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
-      out += fmt::format("\\u{:04X}", cp);
-    } else {
-      out.append(s, i, len);
-    }
-    i += len;
+    i += d.length ? d.length : 1;
   }
   out += '"';
 }

@@ -9,13 +9,13 @@
 namespace eng {
 
 namespace {
-// The keys the simulated services read; "PREFIX.*" takes any non-empty rest
-// (an advertisement kind or a product id).
+// The keys the simulated services and the headless shots read; "PREFIX.*"
+// takes any non-empty rest (an advertisement kind or a product id).
 constexpr const char* kKnownKeys[] = {
     "ads.fill",        "ads.fail",          "ads.fail.*",         "ads.delay",         "ads.delay.*",
     "ads.init_delay",  "ads.video_length",  "analytics.status",   "consent.region",    "consent.applies",
     "store.available", "store.answer",      "store.fail_reason",  "store.unknown_product",
-    "store.restore",   "store.unlisted.*",  "store.price.*",
+    "store.restore",   "store.unlisted.*",  "store.price.*",      "shots.crossfade",
 };
 }  // namespace
 
