@@ -17,7 +17,8 @@ inline std::filesystem::path SourceRoot() { return ESCAPE_SOURCE_DIR; }
 // A new folder for this process, removed at exit. On /dev/shm where there is
 // one: the harnesses write and sync files on every input.
 inline const std::filesystem::path& ScratchDir() {
-  static const std::filesystem::path dir = [] {
+  // Never destroyed: the removal at exit runs after static destructors.
+  static const std::filesystem::path* const dir = [] {
     std::error_code ec;
     const std::filesystem::path base =
         std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0
@@ -28,13 +29,14 @@ inline const std::filesystem::path& ScratchDir() {
       std::perror("mkdtemp");
       std::abort();
     }
-    std::atexit([] {
-      std::error_code ignored;
-      std::filesystem::remove_all(ScratchDir(), ignored);
-    });
-    return std::filesystem::path(tmpl);
+    return new std::filesystem::path(tmpl);
   }();
-  return dir;
+  static const bool removedAtExit = std::atexit([] {
+    std::error_code ignored;
+    std::filesystem::remove_all(*dir, ignored);
+  }) == 0;
+  (void)removedAtExit;
+  return *dir;
 }
 
 [[noreturn]] inline void Fail(const std::string& what) {
