@@ -51,9 +51,12 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	cd build-fuzz && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -j 4 --timeout $$(($(FUZZ_SECONDS) + 600))
 
-# Regenerates every stage's pictures, scene and walks (tools/stagekit).
-stages: deps
+# Regenerates every stage's pictures, scene and walks (tools/stagekit), then
+# draws each stage's puzzle chart beside its design note. A stage that cannot
+# be charted yet (no clear so far) is named and does not stop the rest.
+stages: all
 	$(PYTHON) tools/stagekit
+	tools/make-charts.sh build/escape-check || echo "make stages: some charts could not be drawn (see above)"
 
 bench: all
 	./build/escape_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -289,7 +289,7 @@ TEST(CheckTest, TestStageChartHasTheHandMadePairs) {
   const escape_check::Report r = escape_check::CheckScene(o);
   ASSERT_TRUE(r.chart.drawn) << findings(r);
   EXPECT_TRUE(r.chart.error.empty()) << r.chart.error;
-  using escape_check::kStepFlag, escape_check::kStepGot, escape_check::kStepGoal, escape_check::kStepUsed;
+  using escape_check::kStepGot, escape_check::kStepGoal, escape_check::kStepUsed;
   // Items: tin 0, key 1, coin 2, opener 3. A node is named by its first step.
   const std::map<int, std::set<int>> want = {
       {kStepGot + 0, {}},                                  // the tin
@@ -302,14 +302,27 @@ TEST(CheckTest, TestStageChartHasTheHandMadePairs) {
   std::map<int, std::set<int>> got;
   for (auto& s : r.chart.steps) got[s.step] = std::set<int>(s.before.begin(), s.before.end());
   EXPECT_EQ(got, want);
-  for (auto& s : r.chart.steps) EXPECT_TRUE(s.leadsToGoal) << s.name;
+  EXPECT_TRUE(r.chart.noPathToGoal.empty());
+  // The stage's selector answers the same whatever is done: beside every
+  // step its one hint, and no step is covered by it.
+  const std::set<std::string> uncovered(r.chart.uncovered.begin(), r.chart.uncovered.end());
+  for (auto& s : r.chart.steps) {
+    EXPECT_TRUE(s.leadsToGoal) << s.name;
+    EXPECT_EQ(s.hint, 1) << s.name;
+    EXPECT_FALSE(s.covered) << s.name;
+    EXPECT_TRUE(uncovered.count(s.name)) << s.name;
+  }
+  // The tin and the coin are open at the start; once either is taken the
+  // other is all there is to do (the opener needs the coin, the lid both).
+  EXPECT_EQ(r.chart.widest, 2u);
+  EXPECT_EQ(r.chart.widestAt, "at the start");
+  EXPECT_EQ(r.chart.narrowest, 1u);
   std::ifstream svg(o.chart);
   std::stringstream text;
   text << svg.rdbuf();
   EXPECT_NE(text.str().find("<svg"), std::string::npos);
   EXPECT_NE(text.str().find("the clear"), std::string::npos);
   std::filesystem::remove_all(dir);
-  (void)kStepFlag;
 }
 
 TEST(CheckTest, KnownLossesAreReadFromTheirSpecs) {
