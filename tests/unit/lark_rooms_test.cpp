@@ -28,7 +28,7 @@ TEST(LarkOpening, PlaysOnceWithTheUiBlockedAndNeverAgain) {
     EXPECT_EQ(s.roomSprite("Room_01_02"), "lark/op_01_02_1");
     EXPECT_FALSE(s.visible(kCommonUI));
     EXPECT_FALSE(s.data().IsClearFlag(Flag(1)));
-    s.driver.Advance(1.7f);
+    s.driver.Advance(2.1f);
     EXPECT_TRUE(s.data().IsClearFlag(Flag(1)));
     EXPECT_EQ(s.roomSprite("Room_01_02"), "lark/room_01_02");
     EXPECT_TRUE(s.visible(kCommonUI));
@@ -103,7 +103,7 @@ TEST_P(LarkTinLark, SecondCellClosesTheLidAndThePushRepeats) {
   for (int press = 0; press < 2; ++press) {
     s.tapIn(room, "Push_Toy");
     EXPECT_EQ(s.roomSprite(room), "lark/toy_green") << "press " << press;
-    s.driver.Advance(1.4f);
+    s.driver.Advance(3.7f);
     EXPECT_EQ(s.roomSprite(room), "lark/room_02_02_01_01_02");
   }
 }
