@@ -604,4 +604,12 @@ save_scene(HEADER, stage_scene(
         "fireMatchButton": "./Panel/FireMatch",
         "fireMatchAnimeList": frames(("match_strike_1", 0.2, "match"), ("match_strike_2", 0.2), ("match_strike_3", 0.3))}},
     item_dialog_buttons=[dialog_button("OpenLadder", "btn_unfold", "OpenLadder"),
-                         dialog_button("FireMatch", "btn_strike", "FireMatch")]))
+                         dialog_button("FireMatch", "btn_strike", "FireMatch")],
+    # At the clear the player holds the front-door key but is still inside:
+    # the clear dialog says so in the stage's words (its title, and a line
+    # under "Stage Clear") instead of the shared "Escaped!".
+    game_view_overrides=[
+        {"path": "Game/Dialogs/ClearDialog/Panel/Title", "components": {"LocalizedText": FlowMap({"textId": 202})}},
+        {"path": "Game/Dialogs/ClearDialog/Panel", "children": [
+            node("StageNote", 0, -182, 540, 64, [FlowMap({"type": "Text", "fontSize": 24, "color": "#2B2233"}),
+                                                 FlowMap({"type": "LocalizedText", "textId": 203})])]}]))
