@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/core/save_store_manager.h"
+#include "game/ui/text_manager.h"
 #include "lark_test_support.h"
 
 using namespace lark;
@@ -16,6 +17,11 @@ using namespace lark;
 namespace {
 
 bool ClearedInCollection() { return game::SaveStoreManager::Load<bool>("Lark", game::COLLECTION_FILE, false); }
+
+std::string TextAt(Session& s, const std::string& path) {
+  eng::Text* t = s.driver.Get<eng::Text>(path);
+  return t ? t->text : "(no text at " + path + ")";
+}
 
 // ---- The opening at the window -------------------------------------------
 
@@ -45,6 +51,24 @@ TEST(LarkOpening, PlaysOnceWithTheUiBlockedAndNeverAgain) {
     EXPECT_TRUE(again.visible(kCommonUI));
   }
   std::filesystem::remove_all(dir);
+}
+
+// The goal is written over the window from the first frame of the opening
+// until the player turns away, in the stage's words, and never again.
+TEST(LarkOpening, CaptionTellsTheGoalUntilThePlayerTurnsAway) {
+  Session s;
+  const std::string caption = kRooms + "Room_01_02/Goal/Caption";
+  s.enter("Room_01_02");
+  EXPECT_TRUE(s.visible(caption));
+  EXPECT_FALSE(game::TextManager::Get(201).empty());
+  s.driver.Advance(0.05f);  // its text is filled as it starts
+  EXPECT_EQ(TextAt(s, caption + "/Text"), game::TextManager::Get(201));
+  s.driver.Advance(2.05f);
+  EXPECT_TRUE(s.data().IsClearFlag(Flag(1)));
+  EXPECT_TRUE(s.visible(caption));
+  s.enter("Room_01");
+  s.enter("Room_01_02");
+  EXPECT_FALSE(s.visible(caption));
 }
 
 TEST(LarkOpening, CutShortPlaysAgain) {
@@ -262,6 +286,13 @@ TEST(LarkEnding, CollectionIsMarkedOnlyAfterTheLastFrame) {
   EXPECT_EQ(s.data().GetItemStatus(Item(25)), ItemStatus::Belonging);
   EXPECT_TRUE(s.visible("/GameView/Game/Dialogs/ClearDialog"));
   EXPECT_TRUE(s.played("correct"));
+  // The player holds the key but is still inside: the dialog says so in the
+  // stage's words, not the shared "Escaped!".
+  const std::string panel = "/GameView/Game/Dialogs/ClearDialog/Panel/";
+  EXPECT_EQ(TextAt(s, panel + "Title"), game::TextManager::Get(202));
+  EXPECT_NE(TextAt(s, panel + "Title"), game::TextManager::Get(24));
+  EXPECT_EQ(TextAt(s, panel + "StageNote"), game::TextManager::Get(203));
+  EXPECT_TRUE(s.visible(panel + "StageNote"));
 }
 
 // The app closed during the ending leaves the millet eaten and neither key

@@ -611,5 +611,5 @@ save_scene(HEADER, stage_scene(
     game_view_overrides=[
         {"path": "Game/Dialogs/ClearDialog/Panel/Title", "components": {"LocalizedText": FlowMap({"textId": 202})}},
         {"path": "Game/Dialogs/ClearDialog/Panel", "children": [
-            node("StageNote", 0, -182, 540, 64, [FlowMap({"type": "Text", "fontSize": 24, "color": "#2B2233"}),
+            node("StageNote", 0, -186, 540, 72, [FlowMap({"type": "Text", "fontSize": 24, "color": "#2B2233"}),
                                                  FlowMap({"type": "LocalizedText", "textId": 203})])]}]))

@@ -850,20 +850,17 @@ def toy_shelf(x, y, s=1.0):
     return g + path("M%s %s q%s %s %s 0" % (num(x + 190 * s), num(y - 40 * s), num(20 * s), num(-20 * s), num(40 * s)), "none", 8 * s, outline_colour=OCHRE)
 
 
-def hanging_lamp(x, y, s=1.0):
-    """A lamp hanging from the ceiling on a cord (x, y: its shade's rim), lit."""
-    g = glow(x, y + 30 * s, 170 * s, 0.28) + line(x, 40, x, y - 40 * s, 3)
-    return g + path("M%s %s h%s l%s %s h%s z" % (num(x - 20 * s), num(y - 40 * s), num(40 * s), num(26 * s), num(40 * s), num(-92 * s)), MOSS) + circle(x, y + 8 * s, 12 * s, STRAW)
-
-
 def room_04():
     g = wall(brick_wall())
     g += toy_shelf(60, 170, 0.85)
-    g += hanging_lamp(490, 340, 0.8)
+    g += wall_lamp(372, 300, 0.6)  # between the cellar door and the cabinet
     g += rect(396, 398, 50, 32, "#8F8896", 4) + rect(410, 384, 22, 16, "#8F8896", 3)  # a vice on the bench
     g += ellipse(560, 412, 34, 18, OCHRE) + circle(532, 396, 12, OCHRE) + polygon([(520, 392), (508, 398), (520, 402)], STRAW, 2.5)  # a duck, half carved
     for (x, y) in ((400, 630), (450, 652), (590, 640), (630, 662), (350, 660)):  # shavings
         g += path("M%d %d q10 -14 20 0 q-10 8 -20 0" % (x, y), "#F2D98C", 2.5)
+    g += line(610, 110, 716, 130, 3, WALNUT)  # a line where painted soldiers dry
+    for x, y in ((636, 115), (690, 125)):
+        g += line(x, y, x, y + 20, 2.5) + nutcracker(x, y + 110, 0.45)
     g += rect(630, 540, 80, 70, OCHRE, 4) + shade(630, 540, 80, 14)  # a crate of offcuts
     for x in (640, 664, 688):
         g += rect(x, 520, 16, 30, "#F2D98C", 2, 3)
