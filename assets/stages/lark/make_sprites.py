@@ -2185,7 +2185,7 @@ def mbox(crank, lift=None, turn=0):
         up = lift == c
         g += rect(x - 20, 380 - (30 if up else 0), 40, 90, COL[c], 6)
         if up:
-            g += note(x + 10, 200, COL[c], 1.1)
+            g += note(x + 10, 190, COL[c], 1.8)
     g += circle(560, 380, 40, STRAW)
     if crank:
         g += group(crank_shape(560, 380, 1.5), "rotate(%d 560 380)" % turn)
