@@ -153,31 +153,35 @@ class Walk:
         self.line("expect hint " + " ".join(map(str, ids)))
 
     # -- the app around the stage
-    def start_from_grid(self, card, title, first_room):
+    def start_from_grid(self, card, title, first_room, any_language=False):
         """From the app's start: the stage-select card, its title view, Start
         (with --from-title: from the title view, see start_from_title).
-        title names the stage; its card and title view show its name in the
-        player's language, so the walk checks that the name is shown (the
-        same walk is played in every language)."""
+        title is the name the card and the title view show; any_language:
+        the walk is played in every shipped language, so the card is known
+        by its picture (<stage>/card) and no name is checked."""
         if stage.current().from_title:
-            self.start_from_title(title, first_room)
+            self.start_from_title(title, first_room, any_language)
             return
         self.wait(1.5)
         self.line("expect visible " + card)
-        self.line("expect visible %s/Label" % card)
+        if any_language:
+            self.line("expect sprite %s/Picture %s/card" % (card, stage.current().name))
+        else:
+            self.line('expect text %s/Label "%s"' % (card, title))
         self.shot("stage_select")
         self.line("tap " + card)
         self.wait(1.2)
-        self._title_to_game(title, first_room)
+        self._title_to_game(title, first_room, any_language)
 
-    def start_from_title(self, title, first_room):
+    def start_from_title(self, title, first_room, any_language=False):
         """From the stage's title view, its scene started directly: Start."""
         self.wait(1.2)
-        self._title_to_game(title, first_room)
+        self._title_to_game(title, first_room, any_language)
 
-    def _title_to_game(self, title, first_room):
+    def _title_to_game(self, title, first_room, any_language=False):
         self.line("expect title")
-        self.line("expect visible " + TITLE_STAGE_TITLE)
+        if not any_language:
+            self.line('expect text %s "%s"' % (TITLE_STAGE_TITLE, title))
         self.shot("title")
         self.line("tap " + TITLE_START)
         self.line("expect game")
@@ -192,6 +196,19 @@ class Walk:
             self.line("expect title")
         self.line("tap " + TITLE_CONTINUE)
         self.line("expect game")
+        self.moved_to(first_room)
+
+    def home_and_continue(self, first_room, from_clear=False):
+        """Home (the top bar's, or the clear dialog's), the interstitial
+        closed, Continue: back in the first room, nothing selected."""
+        self.line("tap " + (CLEAR_DIALOG_HOME if from_clear else TOP_BAR_HOME))
+        self.wait(0.2)
+        self.line("expect title")
+        self.line("tap " + INTERSTITIAL_CLOSE)
+        self.wait(0.2)
+        self.line("tap " + TITLE_CONTINUE)
+        self.line("expect game")
+        self.selected = None
         self.moved_to(first_room)
 
     def restarted(self):

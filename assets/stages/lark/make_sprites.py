@@ -308,21 +308,6 @@ def coat(state="full"):
     return g
 
 
-def window_small(state):
-    g = rect(-120, -120, 240, 240, WALNUT)
-    sky = "#B8CCD6"
-    g += rect(-100, -100, 200, 200, sky, 0)
-    g += path("M-100 20 Q0 0 100 16 V100 H-100 Z", SNOW, 0)
-    g += line(0, -100, 0, 100, 8, WALNUT) + line(-100, 0, 100, 0, 8, WALNUT)
-    g += rect(-100, -100, 200, 200, "none", 0, 4) + highlight(-92, -92, 80, 14, 4)
-    g += rect(-130, 100, 260, 24, OCHRE, 4) + highlight(-124, 103, 248, 5, 2)
-    for (x, y) in ((-70, -70), (40, -60), (70, -20), (-40, -30)):
-        g += snowflake(x, y, 6, SNOW, 2.5)
-    if state == "lark":
-        g += lark_bird(-30, 70, 0.6, "sit", "key")
-    return g
-
-
 def seat_chest(state="closed"):
     """The window-seat chest: three knobs with red, blue and green rims
     (the close-up's dials); closed, open with the cloud figure, or open

@@ -3,8 +3,7 @@ the restart pair lark-resume.1/.2.walk and the half-finished sort puzzle
 lark-progress.1/.2.walk. Regenerate with `make stages`; with
 `--shots --out DIR` every room state gets a `shot`."""
 from stagekit.nodes import ROOMS
-from stagekit.walk import (CLEAR_DIALOG, CLEAR_DIALOG_HOME, DIALOG, INTERSTITIAL_CLOSE, TITLE_CONTINUE, TOP_BAR_HOME,
-                           Walk)
+from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk
 
 CARD = "/StageSelect/Stage01"
 
@@ -40,7 +39,7 @@ def shows(w, node, picture):
 
 def opening(w):
     w.comment("Loading, then the stage-select grid; Lark is the first card.")
-    w.start_from_grid(CARD, "Lark", "Room_01")
+    w.start_from_grid(CARD, "Lark", "Room_01", any_language=True)
     hint(w, 101, 102)
 
 
@@ -513,14 +512,7 @@ def tour(w):
 def part7(w):
     """After the clear: Continue, the front door and the song latch."""
     w.comment("Home from the clear dialog, then Continue.")
-    w.line("tap " + CLEAR_DIALOG_HOME)
-    w.wait(0.2)
-    w.line("tap " + INTERSTITIAL_CLOSE)
-    w.wait(0.2)
-    w.line("expect title")
-    w.line("tap " + TITLE_CONTINUE)
-    w.line("expect game")
-    w.moved_to("Room_01")
+    w.home_and_continue("Room_01", from_clear=True)
     hint(w, 153, 154)
     w.comment("Step 40: the key in the front door, then the song latch:")
     w.comment("red, blue, yellow, blue, green, as the lark's notes showed.")
@@ -627,13 +619,7 @@ def progress():
     to_weather_house(w)
     still_half(w)
     w.comment("Home, the interstitial, Continue: the arrangement is still there.")
-    w.line("tap " + TOP_BAR_HOME)
-    w.wait(0.1)
-    w.line("expect title")
-    w.line("tap " + INTERSTITIAL_CLOSE)
-    w.line("tap " + TITLE_CONTINUE)
-    w.line("expect game")
-    w.moved_to("Room_01"); w.selected = None
+    w.home_and_continue("Room_01")
     to_weather_house(w)
     still_half(w)
     w.comment("The process ends here; lark-progress.2.walk goes on after a restart.")
