@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -79,6 +80,59 @@ TEST(LarkOpening, CutShortPlaysAgain) {
   EXPECT_FALSE(s.data().IsClearFlag(Flag(1)));
   s.enter("Room_01_02");
   EXPECT_EQ(s.roomSprite("Room_01_02"), "lark/op_01_02_1");
+}
+
+// ---- Clues whose steps repeat: each step is seen on its own --------------
+
+// A frame of a clue's animation: its picture, and how long it stays.
+struct Frame {
+  const char* sprite;
+  float seconds;
+};
+
+// Plays the animation a tap starts and checks every frame in the middle of
+// its time: a colour that comes twice must come back after a frame between.
+void ExpectFrames(Session& s, const std::string& room, const std::vector<Frame>& frames) {
+  float lead = 0;
+  for (const Frame& f : frames) {
+    s.driver.Advance(lead + f.seconds / 2);
+    EXPECT_EQ(s.roomSprite(room), std::string("lark/") + f.sprite);
+    lead = f.seconds / 2;
+  }
+}
+
+TEST(LarkClues, TheMusicBoxDropsEveryToothBetweenTwoNotes) {
+  Session s;
+  s.hold({18});
+  const std::string room = "Room_05_03_01";
+  s.enter(room);
+  s.select(18);
+  s.tapIn(room, "Use_Crank");
+  ExpectFrames(s, room, {{"mbox_yellow", 0.3f}, {"mbox_rest", 0.15f}, {"mbox_blue", 0.3f}, {"mbox_rest", 0.15f},
+                         {"mbox_blue", 0.3f}, {"mbox_rest", 0.15f}, {"mbox_red", 0.3f}, {"mbox_rest", 0.2f}});
+  // Its notes rise as the teeth play, left to right.
+  std::vector<std::pair<float, std::string>> notes;
+  for (int i = 0; i < 4; ++i) {
+    const std::string path = kRooms + room + "/MusicNotes/Rise/Rise_" + std::to_string(i);
+    eng::Node* n = s.driver.Find(path);
+    ASSERT_NE(n, nullptr) << path;
+    notes.emplace_back(n->position.x, s.sprite(path));
+  }
+  std::sort(notes.begin(), notes.end());
+  std::vector<std::string> colours;
+  for (auto& [x, sprite] : notes) colours.push_back(sprite);
+  EXPECT_EQ(colours, (std::vector<std::string>{"lark/note_yellow", "lark/note_blue", "lark/note_blue", "lark/note_red"}));
+}
+
+TEST(LarkClues, TheTinLarkBlinksEachTimeOnItsOwn) {
+  Session s;
+  s.used({10, 11});
+  const std::string room = "Room_02_02_01_01_02";
+  s.enter(room);
+  s.tapIn(room, "Push_Toy");
+  ExpectFrames(s, room, {{"toy_green", 0.3f}, {"toy_off", 0.15f}, {"toy_green", 0.3f}, {"toy_off", 0.5f},
+                         {"toy_red", 0.3f}, {"toy_off", 0.15f}, {"toy_red", 0.3f}, {"toy_off", 0.15f},
+                         {"toy_red", 0.3f}, {"toy_off", 0.5f}, {"toy_blue", 0.3f}, {"toy_off", 0.3f}});
 }
 
 // ---- The tin lark takes two cells in either order ------------------------
