@@ -1409,6 +1409,9 @@ save_view("passage_2", tinydoor("light"))
 def nook(state):
     g = rect(0, 0, 720, 720, "#E8D2B0", 0, 0) + polygon([(0, 0), (720, 0), (720, 160)], WALNUT, 0, 0.5)
     g += rect(0, 600, 720, 120, WALNUT, 0, 0)
+    # a snug hiding place: a cobweb, a lantern, a rug
+    g += path("M0 130 L90 0 M0 60 q40 -10 45 -60 M0 100 q60 -20 70 -100 M20 100 L30 0", "none", 2, outline_colour=SNOW, opacity=0.7)
+    g += rag_rug(400, 664, 150, 24) + lantern(640, 520, 0.8)
     # weather house
     g += polygon([(130, 150), (360, 20), (590, 150)], MOSS) + rect(150, 150, 420, 260, OCHRE)
     g += rect(280, 70, 160, 70, DUSK, 6)
