@@ -3,9 +3,9 @@ the restart pair lark-resume.1/.2.walk and the half-finished sort puzzle
 lark-progress.1/.2.walk. Regenerate with `make stages`; with
 `--shots --out DIR` every room state gets a `shot`."""
 from stagekit.nodes import ROOMS
-from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk
+from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk, grid_card
 
-CARD = "/StageSelect/Stage01"
+CARD = grid_card()  # Lark's card: its place in the build list
 
 
 HINT_DIALOG = "/GameView/Game/Dialogs/HintDialog/Panel/"
@@ -38,7 +38,7 @@ def shows(w, node, picture):
 
 
 def opening(w):
-    w.comment("Loading, then the stage-select grid; Lark is the first card.")
+    w.comment("Loading, then the stage-select grid; Lark's card is its place in the build list.")
     w.start_from_grid(CARD, "Lark", "Room_01", any_language=True)
     hint(w, 101, 102)
 
