@@ -280,7 +280,9 @@ rooms.append(closeup("Room_02_03", "room_02_03", {
 rooms.append(room("Room_03", "room_03", {
     "type": "Lark_03_Manager", "beforeSprite": sprite("room_03"), "after1Sprite": sprite("room_03_trunk"),
     "after2Sprite": sprite("room_03_loft")},
-    [state_picture("FrontDoor", layout.FRONT_DOOR, flag_room("LogicFlag020", "r03_door", "r03_door_open"), "r03_door"),
+    [state_picture("FrontDoor", layout.FRONT_DOOR, use_room("Item025", "r03_door", "r03_door_key", None), "r03_door"),
+     state_switch("DoorOpened", flag_room("LogicFlag020", afterInputUI="./Open"),
+                  [picture("Open", "r03_door_open", *layout.FRONT_DOOR, active=False)]),
      zoom("Zoom_Door", -130, -10, 240, 460, "Room_03_01"),
      zoom("Zoom_Clock", 140, 10, 160, 520, "Room_03_02"),
      zoom("Zoom_Embroidery", -130, 285, 200, 100, "Room_03_03")],

@@ -635,12 +635,19 @@ def front_door(state="locked"):
         g += polygon([(-120, -230), (-166, -250), (-166, 250), (-120, 230)], WALNUT) + shade(-166, -240, 46, 480)  # the door swung in
         g += circle(-150, 20, 8, STRAW, 3)
         return g + rect(-132, 224, 264, 14, WALNUT, 3)  # the sill
+    # Its upper half is the close-up (door_cu) at 0.4: the two panels, the
+    # brass lock plate and the round latch of four bells, lit once the key
+    # is in the lock.
     g = rect(-120, -230, 240, 460, WALNUT) + shade(-120, -230, 240, 18)
-    for y in (-200, -20):
-        g += rect(-90, y, 180, 150, "#6A4028", 4)
-    g += circle(70, 20, 12, STRAW) + rect(60, 50, 20, 30, STRAW, 4) + rect(66, 58, 8, 14, OUTLINE, 2, 0)
+    for x in (-104, 16):
+        g += rect(x, -214, 88, 96, "#6A4028", 4) + rect(x, 40, 88, 160, "#6A4028", 4)
+    g += rect(-76, -142, 56, 68, STRAW, 6) + ellipse(-48, -118, 7, 10, OUTLINE, 0) + rect(-51, -114, 6, 16, OUTLINE, 2, 0)
+    g += circle(52, -126, 40, STRAW) + circle(52, -126, 28, "#6A4028")
+    for i, c in enumerate(("red", "yellow", "blue", "green")):
+        a = -math.pi / 2 + i * math.pi / 2
+        g += circle(52 + 34 * math.cos(a), -126 + 34 * math.sin(a), 7, COL[c] if state == "key" else "#8F8896", 2.5)
     if state == "key":
-        g += rect(66, 54, 40, 8, STRAW, 2)
+        g += rect(-50, -123, 36, 7, STRAW, 2) + circle(-12, -120, 10, STRAW, 3)
     return g
 
 
@@ -801,8 +808,9 @@ def cabinet(state="closed"):
     stand out to the sides and the sickle hangs inside (until taken)."""
     if state == "closed":
         g = rect(-90, -100, 180, 200, MOSS) + shade(-90, -100, 180, 16) + line(0, -92, 0, 92)
-        for i in range(4):
-            g += circle(-60 + i * 40, 0, 14, SNOW)
+        g += rect(-17, -56, 34, 11, STRAW, 3)  # the latch, as in its close-up
+        for i in range(4):  # the dial sockets; their colours are set in the close-up
+            g += circle(-60 + i * 40, 2, 16, "#3A2B2A") + circle(-60 + i * 40, 2, 9, "#8F8896", 2)
         return g
     g = rect(-90, -100, 180, 200, "#3A2B2A") + rect(-90, -100, 180, 200, "none")
     g += polygon([(-90, -100), (-136, -110), (-136, 110), (-90, 100)], MOSS) + polygon([(90, -100), (136, -110), (136, 110), (90, 100)], MOSS)
@@ -829,8 +837,16 @@ def toy_shelf(x, y, s=1.0):
     for a in range(4):
         ca, sa = math.cos(a * math.pi / 4), math.sin(a * math.pi / 4)
         g += line(x + 40 * s - 18 * s * ca, y - 26 * s - 18 * s * sa, x + 40 * s + 18 * s * ca, y - 26 * s + 18 * s * sa, 3 * s, WALNUT)
-    g += ellipse(x + 130 * s, y - 24 * s, 44 * s, 20 * s, "#F2D98C") + path("M%s %s l%s %s l%s %s z" % (
-        num(x + 94 * s), num(y - 34 * s), num(-24 * s), num(-40 * s), num(-12 * s), num(46 * s)), "#F2D98C")  # the horse's body
+    # The horse: a wooden body on four leg pegs, neck, head, ear and mane.
+    def at(px, py):
+        return num(x + px * s), num(y + py * s)
+    for px in (100, 116, 146, 162):
+        g += rect(x + (px - 4) * s, y - 16 * s, 8 * s, 16 * s, WALNUT, 2 * s)
+    g += path("M%s %s L%s %s L%s %s L%s %s L%s %s L%s %s Z" % (at(100, -36) + at(84, -74) + at(62, -66) + at(60, -56) + at(80, -56) + at(96, -26)), OCHRE)
+    g += ellipse(x + 132 * s, y - 28 * s, 40 * s, 16 * s, OCHRE) + highlight(x + 106 * s, y - 38 * s, 44 * s, 4 * s, 2 * s)
+    g += polygon([(x + 80 * s, y - 72 * s), (x + 84 * s, y - 88 * s), (x + 92 * s, y - 70 * s)], OCHRE, 2.5 * s)  # ear
+    g += path("M%s %s Q%s %s %s %s" % (at(90, -74) + at(106, -56) + at(108, -36)), "none", 6 * s, outline_colour=WALNUT)  # mane
+    g += circle(x + 78 * s, y - 64 * s, 3 * s, OUTLINE, 0) + line(x + 172 * s, y - 32 * s, x + 186 * s, y - 14 * s, 5 * s, WALNUT)  # eye, tail
     g += circle(x + 210 * s, y - 24 * s, 22 * s, SNOW) + circle(x + 203 * s, y - 27 * s, 3 * s, OUTLINE, 0) + circle(x + 217 * s, y - 27 * s, 3 * s, OUTLINE, 0)
     return g + path("M%s %s q%s %s %s 0" % (num(x + 190 * s), num(y - 40 * s), num(20 * s), num(-20 * s), num(40 * s)), "none", 8 * s, outline_colour=OCHRE)
 
@@ -1552,12 +1568,16 @@ save_view("room_03", room_03("shut"))
 save_view("room_03_trunk", room_03("trunk"))
 save_view("room_03_loft", room_03("loft"))
 save_part("r03_door", layout.FRONT_DOOR, place(front_door, -130, -10, 1.0, "locked"))
+save_part("r03_door_key", layout.FRONT_DOOR, place(front_door, -130, -10, 1.0, "key"))
 save_part("r03_door_open", layout.FRONT_DOOR, place(front_door, -130, -10, 1.0, "open"))
 
 
 def door_cu(state):
-    g = closeup_bg(SNOW, False) + rect(0, 620, 720, 100, WALNUT, 0, 0)
-    g += rect(60, 20, 600, 620, WALNUT) + rect(100, 60, 220, 240, "#6A4028", 6) + rect(400, 60, 220, 240, "#6A4028", 6)
+    """The upper half of the front door (front_door at 2.5): its lock plate
+    and its latch."""
+    g = closeup_bg(SNOW, False)
+    g += rect(60, 20, 600, 740, WALNUT) + rect(100, 60, 220, 240, "#6A4028", 6) + rect(400, 60, 220, 240, "#6A4028", 6)
+    g += rect(100, 695, 220, 100, "#6A4028", 6) + rect(400, 695, 220, 100, "#6A4028", 6)  # the lower panels' tops
     g += rect(170, 240, 140, 170, STRAW, 14) + ellipse(240, 300, 18, 26, OUTLINE, 0) + rect(232, 310, 16, 40, OUTLINE, 4, 0)
     g += circle(490, 280, 100, STRAW) + circle(490, 280, 70, "#6A4028")
     for i, c in enumerate(("red", "yellow", "blue", "green")):

@@ -435,7 +435,7 @@ def tour(w):
     shows what was taken, opened and solved (DESIGN.md, "Pictures and the
     state"). The views only seen then get their shots here."""
     w.comment("The last look round: every view shows what was taken and opened.")
-    w.back("Room_03"); shows(w, "", "room_03_loft"); shows(w, "FrontDoor", "r03_door_open"); w.shot("room_03_end")
+    w.back("Room_03"); shows(w, "", "room_03_loft"); w.expect_visible("DoorOpened/Open"); w.shot("room_03_end")
     w.zoom("Zoom_Clock", "Room_03_02"); shows(w, "", "room_03_02_bell"); shows(w, "Trunk", "r0302_trunk_open")
     w.shot("room_03_02_bell")
     w.zoom("Zoom_Hood", "Room_03_02_01"); shows(w, "", "room_03_02_01_open")
@@ -516,9 +516,12 @@ def part7(w):
     hint(w, 153, 154)
     w.comment("Step 40: the key in the front door, then the song latch:")
     w.comment("red, blue, yellow, blue, green, as the lark's notes showed.")
-    w.right("Room_02"); w.right("Room_03"); w.shot("room_03_loft")
+    w.right("Room_02"); w.right("Room_03"); shows(w, "FrontDoor", "r03_door"); w.shot("room_03_loft")
     w.zoom("Zoom_Door", "Room_03_01"); w.shot("room_03_01")
     w.select("Item025"); w.tap("Use_DoorKey", 0.7); w.used("Item025"); w.shot("room_03_01_key")
+    w.comment("The wall shows the key in the lock and the latch's bells lit, the door still shut.")
+    w.back("Room_03"); shows(w, "FrontDoor", "r03_door_key"); w.expect_hidden("DoorOpened/Open"); w.shot("room_03_key")
+    w.zoom("Zoom_Door", "Room_03_01")
     w.zoom("DoorAfter/Zoom_Latch", "Room_03_01_01"); w.shot("room_03_01_01")
     for b in ["Red", "Blue", "Yellow", "Blue", "Green"]:
         w.tap(f"LatchInput/Bell_{b}")
