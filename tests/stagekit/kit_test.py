@@ -201,13 +201,21 @@ class WalkTest(KitTest):
                                        "expect item Item001 used"])
 
     def test_shots_only_when_asked(self):
+        # A played walk must never open the hint dialog: that would run the
+        # rewarded video and change what the walk checks after it.
         w = Walk()
         w.shot("room_01")
+        w.hint_pages("hint_101", "hint_101_102")
         self.assertEqual(w.lines, [])
         stage.begin("tiny", "/nonexistent", shots=True)
         w = Walk()
         w.shot("room_01")
         self.assertEqual(w.lines, ["shot room_01"])
+        for answer, shots in ((None, ["shot hint_101"]), ("hint_101_102", ["shot hint_101", "shot hint_101_102"])):
+            w = Walk()
+            w.hint_pages("hint_101", answer)
+            self.assertEqual([l for l in w.lines if l.startswith("shot")], shots)
+            self.assertEqual(w.lines[-2], "tap /GameView/Game/Dialogs/HintDialog/Panel/HintPage/CloseButton")
 
     def test_names_and_files(self):
         stage.save_picture("a", "<svg/>")

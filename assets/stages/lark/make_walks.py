@@ -8,26 +8,11 @@ from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk, grid_card
 CARD = grid_card()  # Lark's card: its place in the build list
 
 
-HINT_DIALOG = "/GameView/Game/Dialogs/HintDialog/Panel/"
-
-
 def hint(w, *ids):
     """The hint dialog would show these text ids now; with --shots its page
-    is opened (after the rewarded video) and shot, answer included."""
+    is opened and shot, answer included."""
     w.hint(*ids)
-    if not w.shots:
-        return
-    w.line("tap /GameView/Game/GamePanel/CommonUI/TopBarButtons/HintButton")
-    w.line("tap %sConfirm/YesButton" % HINT_DIALOG)
-    w.wait(5.1)
-    w.line("tap /PhoneServices/Ads/Rewarded/Close")
-    w.wait(0.2)
-    w.shot("hint_%d" % ids[0])
-    if len(ids) > 1:
-        w.line("tap %sHintPage/AnswerButton" % HINT_DIALOG)
-        w.shot("hint_%d_%d" % ids)
-    w.line("tap %sHintPage/CloseButton" % HINT_DIALOG)
-    w.wait(1.2)
+    w.hint_pages("hint_%d" % ids[0], "hint_%d_%d" % ids if len(ids) > 1 else None)
 
 
 def shows(w, node, picture):
