@@ -245,7 +245,7 @@ def cow_body(x, y, s=1.0):
     g = ellipse(x, y, 130 * s, 70 * s, SNOW)
     g += ellipse(x - 40 * s, y - 10 * s, 40 * s, 30 * s, WALNUT, 0) + ellipse(x + 60 * s, y + 10 * s, 30 * s, 24 * s, WALNUT, 0)
     for dx in (-90, -50, 50, 90):
-        g += rect(x + (dx - 10) * s, y + 50 * s, 22 * s, 60 * s, SNOW)
+        g += rect(x + (dx - 10) * s, y + 50 * s, 22 * s, 60 * s, SNOW) + rect(x + (dx - 10) * s, y + 96 * s, 22 * s, 14 * s, "#3A2B2A")  # hooves
     g += cow_head(x - 150 * s, y - 40 * s, 0.6 * s, bell=False)  # seen only after she gave her bell away
     return g
 
@@ -253,7 +253,11 @@ def cow_body(x, y, s=1.0):
 def cow_head(x, y, s=1.0, mood="plain", bell=True, zzz=False):
     g = ""
     g += ellipse(x - 90 * s, y - 60 * s, 40 * s, 18 * s, SNOW) + ellipse(x + 90 * s, y - 60 * s, 40 * s, 18 * s, SNOW)  # ears
-    g += path("M%s %s q-10 -40 -30 -50 M%s %s q10 -40 30 -50" % (num(x - 40 * s), num(y - 80 * s), num(x + 40 * s), num(y - 80 * s)), "none", 10 * s)
+    for k in (-1, 1):  # short curved horns, bone-coloured
+        def at(px, py):
+            return num(x + k * px * s), num(y + py * s)
+        g += path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (at(54, -66) + at(72, -100) + at(62, -128) + at(52, -100) + at(26, -84)),
+                  "#E6D9BF")
     g += ellipse(x, y, 78 * s, 92 * s, SNOW)
     g += ellipse(x + 30 * s, y - 40 * s, 32 * s, 28 * s, WALNUT, 0)
     g += ellipse(x, y + 54 * s, 62 * s, 44 * s, "#E8B0A0")
