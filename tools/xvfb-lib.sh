@@ -37,7 +37,8 @@ xvfb_start() {
 }
 
 game_start() {
-  "$escape" "$@" >"$work/out" 2>"$work/err" &
+  # Rasterised sprites are kept in a cache of this run, not the user's.
+  XDG_CACHE_HOME="$work/cache" "$escape" "$@" >"$work/out" 2>"$work/err" &
   game_pid=$!
   for _ in $(seq 100); do
     wid=$(xdotool search --onlyvisible --name "Escape Collection" 2>/dev/null | head -n1 || true)

@@ -138,6 +138,7 @@ void SceneManager::switchTo(const std::string& file, int buildIndex, const Scene
   for (auto& r : roots) added.push_back(active_->AddRoot(std::move(r)));
   for (Node* r : added)
     if (r->IsAlive()) Lifecycle::ActivateTree(*r);
+  if (afterActivation) Engine::Guard("the scene's first drawing work", afterActivation);
   for (Node* r : added)
     if (r->IsAlive()) startTree(*r);
 }

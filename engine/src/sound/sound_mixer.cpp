@@ -69,6 +69,15 @@ class MixerSoundPlayer : public SoundPlayer {
   }
   bool Muted() const override { return muted_; }
 
+  void SetPaused(bool paused) override {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused)
+      Mix_Pause(-1);
+    else
+      Mix_Resume(-1);
+  }
+
  private:
   std::map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> unknown_;
@@ -100,6 +109,7 @@ void UseMixerSound(Engine& engine) {
     return;
   }
   player->SetMuted(engine.Sound().Muted());
+  player->SetPaused(engine.Sound().Paused());
   engine.SetSound(std::move(player));
 }
 
