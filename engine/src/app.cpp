@@ -191,20 +191,30 @@ int LoadStartScene(Engine& engine, const AppOptions& o) {
   return 0;
 }
 
+int FinishScreenshots(ShotWriter* shots, const std::filesystem::path& script) {
+  if (!shots) return 0;
+  const std::string late = shots->Finish();
+  if (late.empty()) return 0;
+  std::fprintf(stderr, "%s: %s\n", script.string().c_str(), late.c_str());
+  return 1;
+}
+
 int RunHeadless(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
   engine.Scenes().awaitBackgroundLoads = true;
   // Screenshots need no window: the software renderer draws offscreen.
   std::unique_ptr<FrameDrawer> drawer;
+  std::unique_ptr<ShotWriter> shots;
   if (!o.screenshotDir.empty()) {
     runner.screenshotDir = o.screenshotDir;
     drawer = std::make_unique<FrameDrawer>(engine.AssetRoot());
+    shots = std::make_unique<ShotWriter>();
     drawer->Sprites().UseDiskCache(SpriteCache::DefaultDiskCacheDir());
     engine.Scenes().afterActivation = [&] { drawer->Preload(engine, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)); };
     // A shot shows the state reached, not a view fading in, unless a script
     // asks to look at the fades (`set shots.crossfade true`).
     runner.screenshot = [&](const std::string& path) {
       drawer->EnableCrossFades(engine.GetSettings().GetBool("shots.crossfade", false));
-      return SaveScreenshot(engine, *drawer, path);
+      return SaveScreenshot(engine, *drawer, path, shots.get());
     };
   }
   // The preload above reaches the drawer only while both live.
@@ -214,7 +224,8 @@ int RunHeadless(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
   } unhook{engine};
   if (const int rc = LoadStartScene(engine, o); rc != 0) return rc;
   if (!o.script.empty()) {
-    const int failures = runner.RunFile(o.script);
+    int failures = runner.RunFile(o.script);
+    failures += FinishScreenshots(shots.get(), o.script);
     if (failures) return 1;
     return engine.ExitCode();
   }

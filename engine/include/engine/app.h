@@ -39,6 +39,11 @@ int RunApp(const AppOptions& options);
 // the build list (a load error throws).
 int LoadStartScene(Engine& engine, const AppOptions& options);
 
+// Waits for the screenshots still being written (shots may be null); 1 when
+// one failed (said on standard error with the script's name), else 0.
+class ShotWriter;
+int FinishScreenshots(ShotWriter* shots, const std::filesystem::path& script);
+
 // Back ends; each loads the start scene itself. The window one lives with
 // the SDL renderer.
 int RunHeadless(Engine& engine, const AppOptions& options, ScriptRunner& runner);

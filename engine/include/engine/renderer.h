@@ -144,6 +144,11 @@ class SpriteCache {
   void Prefetch(const std::vector<Key>& keys);
   // Starts making the missing keys ready and returns at once.
   void Preload(const std::vector<Key>& keys);
+  // Rasterises the keys the disk cache lacks into it, on the spare threads
+  // when nothing else waits, keeping nothing in memory: sprites a scene may
+  // show later (needs a disk cache and a thread to spare). The work starts
+  // with a frame begun a moment later, so a first frame never waits on it.
+  void WarmAhead(const std::vector<Key>& keys);
   // Natural size of the picture (SVG width/height or viewBox; PNG pixels).
   Vec2 NaturalSize(const std::string& path);
 
@@ -234,7 +239,9 @@ class FrameDrawer {
   std::vector<DrawItem> Collect(Engine& engine, int w, int h);
   // Starts rasterising the sprites that the shown nodes draw on a w x h
   // target, panel groups taken as opaque, without waiting (a scene being
-  // set up: its groups may still fade in).
+  // set up: its groups may still fade in); then, behind them, every other
+  // sprite the active scene names, at the size of the node that names it,
+  // into the disk cache.
   void Preload(Engine& engine, int w, int h);
   SpriteCache& Sprites() { return *sprites_; }
   // Whether a font was found; text is skipped (and logged once) without one.
@@ -276,8 +283,29 @@ class FrameDrawer {
 Vec2 CanvasToPixel(Vec2 canvas, int width, int height);
 Vec2 PixelToCanvas(Vec2 pixel, int width, int height);
 
-// Draws the current frame offscreen at 720 x 1280 and writes it as PNG.
-// Empty on success, else why not.
-std::string SaveScreenshot(Engine& engine, FrameDrawer& drawer, const std::filesystem::path& file);
+// Writes frames as PNG files on threads of its own, so a walk that shoots
+// after every tap does not wait for the encoding: Save copies the frame and
+// returns. A failed write is told by a later Save or by Finish.
+class ShotWriter {
+ public:
+  explicit ShotWriter(unsigned threads = 2);
+  ~ShotWriter();  // finishes every write
+  ShotWriter(const ShotWriter&) = delete;
+  ShotWriter& operator=(const ShotWriter&) = delete;
+  // Why earlier writes failed, or empty.
+  std::string Save(const SoftwareRenderer& frame, const std::filesystem::path& file);
+  // Waits for every write; why those not told yet failed, or empty.
+  std::string Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+// Draws the current frame offscreen at 720 x 1280 and writes it as PNG, at
+// once or through writer. Empty on success, else why not (with a writer:
+// why earlier writes failed).
+std::string SaveScreenshot(Engine& engine, FrameDrawer& drawer, const std::filesystem::path& file,
+                           ShotWriter* writer = nullptr);
 
 }  // namespace eng

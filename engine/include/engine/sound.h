@@ -21,6 +21,12 @@ class SoundPlayer {
   bool Paused() const { return paused_; }
   // Every Play call in order, also while muted (tests and scripts read it).
   const std::vector<std::string>& History() const { return history_; }
+  // Takes over from the player it replaces: mute, pause and history.
+  void CarryOn(const SoundPlayer& from) {
+    history_ = from.history_;
+    SetMuted(from.Muted());
+    SetPaused(from.Paused());
+  }
   void ClearHistory() { history_.clear(); }
 
  protected:

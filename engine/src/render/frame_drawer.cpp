@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
+#include "engine/scene_manager.h"
 #include "engine/ui.h"
 #include "text_cache.h"
 
@@ -256,9 +257,29 @@ std::vector<DrawItem> FrameDrawer::Collect(Engine& engine, int w, int h) {
 }
 
 void FrameDrawer::Preload(Engine& engine, int w, int h) {
-  Collector col{*sprites_, w / kCanvasWidth, h / kCanvasHeight, /*ahead=*/true, {}, {}};
+  const float sx = w / kCanvasWidth, sy = h / kCanvasHeight;
+  Collector col{*sprites_, sx, sy, /*ahead=*/true, {}, {}};
   for (Node* root : engine.RootsInDrawOrder()) col.walk(*root, Affine::Identity(), 1.0f);
   sprites_->Preload(col.keys);
+  const Scene* scene = engine.Scenes().Active();
+  if (!scene) return;
+  std::vector<SpriteCache::Key> later;
+  for (const SpriteUse& use : scene->SpriteUses()) {
+    const Node* n = use.node.Get();
+    if (!n || use.sprite.empty() || n->size.x <= 0 || n->size.y <= 0) continue;
+    const Affine world = n->WorldMatrix();
+    float pw = columnLength(world, 0) * n->size.x * sx, ph = columnLength(world, 1) * n->size.y * sy;
+    if (auto* img = n->GetComponent<Image>(); img && img->preserveAspect) {
+      const Vec2 nat = sprites_->NaturalSize(use.sprite);
+      if (nat.x <= 0 || nat.y <= 0) continue;
+      const float s = std::min(pw / nat.x, ph / nat.y);
+      pw = nat.x * s;
+      ph = nat.y * s;
+    }
+    if (pw < 1 || ph < 1) continue;
+    later.push_back({use.sprite, static_cast<int>(std::lround(pw)), static_cast<int>(std::lround(ph))});
+  }
+  sprites_->WarmAhead(later);
 }
 
 DrawnRegion FrameDrawer::Draw(Renderer& target, Engine& engine) {
@@ -371,12 +392,12 @@ void FrameDrawer::blendGhost(Renderer& target, Engine& engine) {
   target.Draw(q);
 }
 
-std::string SaveScreenshot(Engine& engine, FrameDrawer& drawer, const std::filesystem::path& file) {
+std::string SaveScreenshot(Engine& engine, FrameDrawer& drawer, const std::filesystem::path& file, ShotWriter* writer) {
   SoftwareRenderer& r = drawer.ShotTarget();
   drawer.Draw(r, engine);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-  return r.SavePNG(file);
+  return writer ? writer->Save(r, file) : r.SavePNG(file);
 }
 
 }  // namespace eng

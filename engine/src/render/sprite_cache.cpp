@@ -9,6 +9,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <cstdlib>
@@ -34,6 +35,9 @@ namespace {
 constexpr std::uintmax_t kDiskCacheBytes = 512ull << 20;
 // The smallest automatic budget: a few room views at phone size.
 constexpr std::size_t kMinBudgetBytes = 16u << 20;
+// Work ahead of need starts this long after it is asked for: a start that
+// quits at once, or a first frame, never waits behind it.
+constexpr std::chrono::milliseconds kAheadDelay{300};
 
 // s is ARGB8888 or ABGR8888 (the rasteriser's RGBA bytes).
 std::shared_ptr<Bitmap> premultiplied(SDL_Surface* s) {
@@ -160,6 +164,25 @@ std::shared_ptr<Source> readSource(const std::filesystem::path& file) {
   return src;
 }
 
+// A sprite file, read on first need by whichever thread needs it first.
+class SourceFile {
+ public:
+  SourceFile(std::filesystem::path dir, std::string path) : dir_(std::move(dir)), path_(std::move(path)) {}
+  const Source& Get() {
+    std::call_once(once_, [this] {
+      auto svg = dir_ / (path_ + ".svg");
+      source_ = readSource(std::filesystem::exists(svg) ? svg : dir_ / (path_ + ".png"));
+    });
+    return *source_;
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::string path_;
+  std::once_flag once_;
+  std::shared_ptr<const Source> source_;
+};
+
 std::shared_ptr<Bitmap> rasterise(const Source& src, int w, int h, std::string* error) {
   w = std::max(1, w);
   h = std::max(1, h);
@@ -215,9 +238,10 @@ struct KeyHash {
 // written to the disk cache). Or any other task for the pool's threads.
 struct Job {
   SpriteCache::Key key;
-  std::shared_ptr<const Source> source;
+  std::shared_ptr<SourceFile> file;
   std::shared_ptr<const SpriteDiskCache> disk;
   std::function<void()> task;
+  bool ahead = false;  // only fills the disk cache, after all other work
   enum class Stage { Idle, Queued, Running, Done } stage = Stage::Idle;  // under the pool's mutex
   std::shared_ptr<Bitmap> bitmap;
   bool fromDisk = false;
@@ -228,13 +252,19 @@ struct Job {
       task();
       return;
     }
-    if (disk && source->readable) {
-      bitmap = disk->Read(source->content, key.w, key.h);
+    const Source& source = file->Get();
+    if (ahead) {
+      if (disk && source.readable && !disk->Has(source.content, key.w, key.h))
+        if (auto b = rasterise(source, key.w, key.h, &error)) disk->Write(source.content, *b);
+      return;
+    }
+    if (disk && source.readable) {
+      bitmap = disk->Read(source.content, key.w, key.h);
       fromDisk = bitmap != nullptr;
     }
     if (!bitmap) {
-      bitmap = rasterise(*source, key.w, key.h, &error);
-      if (bitmap && disk) disk->Write(source->content, *bitmap);
+      bitmap = rasterise(source, key.w, key.h, &error);
+      if (bitmap && disk) disk->Write(source.content, *bitmap);
     }
   }
 };
@@ -268,7 +298,7 @@ class JobPool {
     {
       std::lock_guard<std::mutex> lock(m_);
       j->stage = Job::Stage::Queued;
-      queue_.push_back(std::move(j));
+      (j->ahead ? later_ : queue_).push_back(std::move(j));
     }
     work_.notify_one();
   }
@@ -297,10 +327,11 @@ class JobPool {
   void work() {
     std::unique_lock<std::mutex> lock(m_);
     for (;;) {
-      work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+      work_.wait(lock, [&] { return stop_ || !queue_.empty() || !later_.empty(); });
       if (stop_) return;
-      auto j = queue_.front();
-      queue_.pop_front();
+      auto& from = queue_.empty() ? later_ : queue_;
+      auto j = from.front();
+      from.pop_front();
       j->stage = Job::Stage::Running;
       lock.unlock();
       j->Run();
@@ -313,6 +344,7 @@ class JobPool {
   std::mutex m_;
   std::condition_variable work_, done_;
   std::deque<std::shared_ptr<Job>> queue_;
+  std::deque<std::shared_ptr<Job>> later_;  // ahead of need: when nothing else waits
   std::vector<std::thread> threads_;
   bool stop_ = false;
 };
@@ -335,20 +367,24 @@ struct SpriteCache::State {
   };
   std::list<Key> lru;  // front: most recent
   std::unordered_map<Key, Entry, KeyHash> entries;
-  std::unordered_map<std::string, std::shared_ptr<Source>> sources;
+  std::unordered_map<std::string, std::shared_ptr<SourceFile>> sources;
   std::unordered_map<std::string, bool> failed;
   std::unordered_map<Key, std::shared_ptr<Job>, KeyHash> pending;
+  std::unordered_map<Key, bool, KeyHash> warmed;  // queued ahead once
+  std::vector<std::shared_ptr<Job>> ahead;        // waiting for aheadDue
+  std::chrono::steady_clock::time_point aheadDue;
+
+  void postAhead() {
+    if (ahead.empty() || std::chrono::steady_clock::now() < aheadDue) return;
+    for (auto& j : ahead) pool.Post(j);
+    ahead.clear();
+  }
   std::shared_ptr<const SpriteDiskCache> disk;
   JobPool pool;
 
-  std::filesystem::path fileOf(const std::string& path) const {
-    auto svg = dir / (path + ".svg");
-    if (std::filesystem::exists(svg)) return svg;
-    return dir / (path + ".png");
-  }
-  const std::shared_ptr<Source>& source(const std::string& path) {
+  const std::shared_ptr<SourceFile>& source(const std::string& path) {
     auto it = sources.find(path);
-    if (it == sources.end()) it = sources.emplace(path, readSource(fileOf(path))).first;
+    if (it == sources.end()) it = sources.emplace(path, std::make_shared<SourceFile>(dir, path)).first;
     return it->second;
   }
 
@@ -390,7 +426,7 @@ struct SpriteCache::State {
     if (auto it = pending.find(k); it != pending.end()) return it->second;
     auto j = std::make_shared<Job>();
     j->key = k;
-    j->source = source(k.path);
+    j->file = source(k.path);
     j->disk = disk;
     pending.emplace(k, j);
     if (queue) {
@@ -446,6 +482,7 @@ void SpriteCache::BeginFrame() {
     if (s_->pool.Done(*j)) ready.push_back(j);
   for (auto& j : ready) s_->harvest(j);
   s_->trim();
+  s_->postAhead();
 }
 
 void SpriteCache::FitBudgetTo(int targetW, int targetH) {
@@ -487,7 +524,24 @@ void SpriteCache::Preload(const std::vector<Key>& keys) {
   for (const Key& k : keys) s_->jobFor(k, /*queue=*/true);
 }
 
-Vec2 SpriteCache::NaturalSize(const std::string& path) { return s_->source(path)->natural; }
+void SpriteCache::WarmAhead(const std::vector<Key>& keys) {
+  if (!s_->disk) return;
+  s_->startPool();
+  if (!s_->pool.Running()) return;  // no spare thread: nothing ahead of need
+  if (s_->ahead.empty()) s_->aheadDue = std::chrono::steady_clock::now() + kAheadDelay;
+  for (const Key& k : keys) {
+    if (s_->entries.count(k) || s_->pending.count(k) || s_->failed.count(k.path) || !s_->warmed.emplace(k, true).second)
+      continue;
+    auto j = std::make_shared<Job>();
+    j->key = k;
+    j->file = s_->source(k.path);
+    j->disk = s_->disk;
+    j->ahead = true;
+    s_->ahead.push_back(j);
+  }
+}
+
+Vec2 SpriteCache::NaturalSize(const std::string& path) { return s_->source(path)->Get().natural; }
 
 void SpriteCache::UseDiskCache(const std::filesystem::path& dir) {
   if (dir.empty()) {

@@ -2,9 +2,9 @@
 
 #include <SDL2/SDL_image.h>
 #include <dirent.h>
+#include <zstd.h>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +21,10 @@ namespace eng {
 namespace {
 
 constexpr char kMagic[8] = {'E', 'S', 'C', 'S', 'P', 'R', 'T', 1};
-constexpr std::uint32_t kFormat = 1;
+constexpr std::uint32_t kFormat = 2;
+// Art is mostly flat colour: zstd's fastest level packs a room view a
+// hundredfold and unpacks it at gigabytes a second.
+constexpr int kPackLevel = 1;
 constexpr int kMaxSide = 16384;
 constexpr const char* kSuffix = ".sprite";
 // A temporary file older than this was left by a writer that stopped.
@@ -33,8 +36,8 @@ struct Header {
   std::uint32_t rasteriser;  // the SVG rasteriser's version: a new one draws anew
   std::uint64_t content;
   std::uint32_t w, h;
-  std::uint64_t checksum;  // of the header (this field 0), the pixels and the spans
-  std::uint64_t reserved;
+  std::uint64_t checksum;  // of the header (this field 0) and the packed bytes
+  std::uint32_t pxBytes, spanBytes;  // the packed pixels and spans that follow
 };
 static_assert(sizeof(Header) == 48);
 
@@ -43,9 +46,6 @@ std::uint32_t rasteriserVersion() {
   return (static_cast<std::uint32_t>(v->major) << 16) | (static_cast<std::uint32_t>(v->minor) << 8) | v->patch;
 }
 
-std::size_t entryBytes(int w, int h) {
-  return sizeof(Header) + static_cast<std::size_t>(w) * h * 4 + static_cast<std::size_t>(h) * 8;
-}
 
 // Spans as two 32-bit words a row: x0, and x1 with the opaque flag on top.
 std::vector<std::uint32_t> packSpans(const Bitmap& b) {
@@ -58,11 +58,15 @@ std::vector<std::uint32_t> packSpans(const Bitmap& b) {
   return out;
 }
 
-std::uint64_t checksumOf(Header h, const void* px, std::size_t pxBytes, const void* spans, std::size_t spanBytes) {
+std::uint64_t checksumOf(Header h, const void* packed, std::size_t n) {
   h.checksum = 0;
-  std::uint64_t sum = ContentHash(&h, sizeof h);
-  sum = ContentHash(px, pxBytes, sum);
-  return ContentHash(spans, spanBytes, sum);
+  return ContentHash(packed, n, ContentHash(&h, sizeof h));
+}
+
+// Unpacks exactly `want` bytes into `to`.
+bool unpack(const char* from, std::size_t n, void* to, std::size_t want) {
+  const std::size_t got = ZSTD_decompress(to, want, from, n);
+  return !ZSTD_isError(got) && got == want;
 }
 
 bool readAll(int fd, void* to, std::size_t n) {
@@ -73,6 +77,18 @@ bool readAll(int fd, void* to, std::size_t n) {
     if (got <= 0) return false;
     p += got;
     n -= static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+bool writeAll(int fd, const void* from, std::size_t n) {
+  const auto* p = static_cast<const char*>(from);
+  while (n) {
+    const ssize_t put = ::write(fd, p, n);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    p += put;
+    n -= static_cast<std::size_t>(put);
   }
   return true;
 }
@@ -95,26 +111,37 @@ SpriteDiskCache::~SpriteDiskCache() {
   if (dirFd_ >= 0) ::close(dirFd_);
 }
 
+bool SpriteDiskCache::Has(std::uint64_t content, int w, int h) const {
+  struct stat st {};
+  return dirFd_ >= 0 && ::fstatat(dirFd_, EntryName(content, w, h).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISREG(st.st_mode);
+}
+
 std::shared_ptr<Bitmap> SpriteDiskCache::Read(std::uint64_t content, int w, int h) const {
   if (dirFd_ < 0 || w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) return nullptr;
   const std::string name = EntryName(content, w, h);
   const int fd = ::openat(dirFd_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return nullptr;
+  const std::size_t pxRaw = static_cast<std::size_t>(w) * h * 4, spanRaw = static_cast<std::size_t>(h) * 8;
   std::shared_ptr<Bitmap> b;
   struct stat st {};
   Header head{};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) == entryBytes(w, h) &&
+  std::string packed;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<std::size_t>(st.st_size) > sizeof head &&
       readAll(fd, &head, sizeof head) && std::memcmp(head.magic, kMagic, sizeof kMagic) == 0 &&
       head.format == kFormat && head.rasteriser == rasteriserVersion() && head.content == content &&
-      head.w == static_cast<std::uint32_t>(w) && head.h == static_cast<std::uint32_t>(h)) {
+      head.w == static_cast<std::uint32_t>(w) && head.h == static_cast<std::uint32_t>(h) &&
+      static_cast<std::size_t>(st.st_size) == sizeof head + head.pxBytes + head.spanBytes &&
+      head.pxBytes <= ZSTD_compressBound(pxRaw) && head.spanBytes <= ZSTD_compressBound(spanRaw)) {
+    packed.resize(head.pxBytes + head.spanBytes);
     auto out = std::make_shared<Bitmap>();
     out->w = w;
     out->h = h;
     out->px.resize(static_cast<std::size_t>(w) * h);
     std::vector<std::uint32_t> spans(static_cast<std::size_t>(h) * 2);
-    const std::size_t pxBytes = out->px.size() * 4, spanBytes = spans.size() * 4;
-    if (readAll(fd, out->px.data(), pxBytes) && readAll(fd, spans.data(), spanBytes) &&
-        checksumOf(head, out->px.data(), pxBytes, spans.data(), spanBytes) == head.checksum) {
+    if (readAll(fd, packed.data(), packed.size()) && checksumOf(head, packed.data(), packed.size()) == head.checksum &&
+        unpack(packed.data(), head.pxBytes, out->px.data(), pxRaw) &&
+        unpack(packed.data() + head.pxBytes, head.spanBytes, spans.data(), spanRaw)) {
       out->spans.resize(static_cast<std::size_t>(h));
       bool sane = true;
       for (int y = 0; y < h && sane; ++y) {
@@ -135,6 +162,16 @@ bool SpriteDiskCache::Write(std::uint64_t content, const Bitmap& b) const {
   if (dirFd_ < 0 || b.w <= 0 || b.h <= 0 || b.w > kMaxSide || b.h > kMaxSide ||
       b.px.size() != static_cast<std::size_t>(b.w) * b.h)
     return false;
+  const std::vector<std::uint32_t> spans = packSpans(b);
+  const std::size_t pxRaw = b.px.size() * 4, spanRaw = spans.size() * 4;
+  std::string packed(ZSTD_compressBound(pxRaw) + ZSTD_compressBound(spanRaw), '\0');
+  const std::size_t pxBytes = ZSTD_compress(packed.data(), ZSTD_compressBound(pxRaw), b.px.data(), pxRaw, kPackLevel);
+  if (ZSTD_isError(pxBytes)) return false;
+  const std::size_t spanBytes =
+      ZSTD_compress(packed.data() + pxBytes, packed.size() - pxBytes, spans.data(), spanRaw, kPackLevel);
+  if (ZSTD_isError(spanBytes)) return false;
+  packed.resize(pxBytes + spanBytes);
+
   Header head{};
   std::memcpy(head.magic, kMagic, sizeof kMagic);
   head.format = kFormat;
@@ -142,9 +179,9 @@ bool SpriteDiskCache::Write(std::uint64_t content, const Bitmap& b) const {
   head.content = content;
   head.w = static_cast<std::uint32_t>(b.w);
   head.h = static_cast<std::uint32_t>(b.h);
-  std::vector<std::uint32_t> spans = packSpans(b);
-  const std::size_t pxBytes = b.px.size() * 4, spanBytes = spans.size() * 4;
-  head.checksum = checksumOf(head, b.px.data(), pxBytes, spans.data(), spanBytes);
+  head.pxBytes = static_cast<std::uint32_t>(pxBytes);
+  head.spanBytes = static_cast<std::uint32_t>(spanBytes);
+  head.checksum = checksumOf(head, packed.data(), packed.size());
 
   const std::string name = EntryName(content, b.w, b.h);
   const std::string tmp = fmt::format(".{}.{}.{}.tmp", name, static_cast<long>(::getpid()), ++g_temporaries);
@@ -152,26 +189,7 @@ bool SpriteDiskCache::Write(std::uint64_t content, const Bitmap& b) const {
   // can be written, whatever was planted under these names.
   const int fd = ::openat(dirFd_, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  iovec parts[3] = {{&head, sizeof head}, {const_cast<std::uint32_t*>(b.px.data()), pxBytes}, {spans.data(), spanBytes}};
-  std::size_t left = sizeof head + pxBytes + spanBytes;
-  int first = 0;
-  bool ok = true;
-  while (left && ok) {
-    const ssize_t n = ::writev(fd, parts + first, 3 - first);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = false;
-      break;
-    }
-    left -= static_cast<std::size_t>(n);
-    for (std::size_t done = static_cast<std::size_t>(n); done && first < 3;) {
-      const std::size_t take = std::min(done, parts[first].iov_len);
-      parts[first].iov_base = static_cast<char*>(parts[first].iov_base) + take;
-      parts[first].iov_len -= take;
-      done -= take;
-      if (!parts[first].iov_len) ++first;
-    }
-  }
+  bool ok = writeAll(fd, &head, sizeof head) && writeAll(fd, packed.data(), packed.size());
   ok = ::close(fd) == 0 && ok;
   // The rename replaces the directory entry, so a link planted under the
   // entry's own name is replaced, not followed.

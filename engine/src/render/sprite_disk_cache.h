@@ -1,8 +1,8 @@
 // Rasterised sprites kept on disk between runs, so that a second start
 // draws without rasterising. One file per sprite and drawn size, named by
 // the hash of the picture file's content and the size; it holds a header
-// that repeats the key, the pixels, the row spans and a checksum of all of
-// it. A file that is short, long, foreign, of another format or
+// that repeats the key and a checksum, then the pixels and the row spans,
+// packed with zstd. A file that is short, long, foreign, of another format or
 // rasteriser, or whose checksum fails, reads as missing (and is written
 // anew by the caller). Safe from several threads and processes at once:
 // each entry is written to a temporary file of its own and renamed into
@@ -30,6 +30,8 @@ class SpriteDiskCache {
   bool Usable() const { return dirFd_ >= 0; }
   const std::filesystem::path& Dir() const { return dir_; }
 
+  // Whether an entry of this content at w x h exists (not whether it is good).
+  bool Has(std::uint64_t content, int w, int h) const;
   // The entry of this content at w x h, or null.
   std::shared_ptr<Bitmap> Read(std::uint64_t content, int w, int h) const;
   // Stores b as the entry of this content at its size; false on failure

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -320,26 +321,35 @@ int RunWindowed(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
                  error.c_str());
     return 2;
   }
+  std::unique_ptr<ShotWriter> shots;
   if (!o.screenshotDir.empty()) {
     runner.screenshotDir = o.screenshotDir;
+    shots = std::make_unique<ShotWriter>();
     // A shot shows the state reached; the window's own cross-fade goes on.
     runner.screenshot = [&](const std::string& path) {
       window.Drawer().EnableCrossFades(false);
-      std::string error = SaveScreenshot(engine, window.Drawer(), path);
+      std::string error = SaveScreenshot(engine, window.Drawer(), path, shots.get());
       window.Drawer().EnableCrossFades(true);
       return error;
     };
   }
   // The first scene loads once the window is open, so its sprites start
-  // rasterising at the window's size while sound starts up.
-  if (const int rc = LoadStartScene(engine, o); rc != 0) return rc;
-  UseMixerSound(engine);
+  // rasterising at the window's size; meanwhile the audio device opens on a
+  // thread of its own (SDL's video is set up and left alone there), and its
+  // player takes over once the first frame is on screen: sounds played
+  // before (none, in a first frame) keep their place in the history.
+  std::string soundWhy;
+  std::future<std::unique_ptr<SoundPlayer>> sound = std::async(
+      std::launch::async, [dir = engine.AssetRoot() / "sounds", &soundWhy] { return OpenMixerSoundPlayer(dir, &soundWhy); });
+  const int loaded = LoadStartScene(engine, o);
   // The scene loaded at start-up is on screen before the first step.
-  window.Present();
+  if (loaded == 0) window.Present();
+  UseSound(engine, sound.get(), soundWhy);
+  if (loaded != 0) return loaded;
   int rc = 0;
   if (!o.script.empty()) {
     runner.stepFrame = [&] { window.Frame(true); };
-    const int failures = runner.RunFile(o.script);
+    const int failures = runner.RunFile(o.script) + FinishScreenshots(shots.get(), o.script);
     rc = failures ? 1 : engine.ExitCode();
   } else {
     while (!engine.QuitRequested()) window.Frame(false);

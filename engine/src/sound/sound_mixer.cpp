@@ -104,12 +104,15 @@ std::unique_ptr<SoundPlayer> OpenMixerSoundPlayer(const std::filesystem::path& d
 void UseMixerSound(Engine& engine) {
   std::string why;
   auto player = OpenMixerSoundPlayer(engine.AssetRoot() / "sounds", &why);
+  UseSound(engine, std::move(player), why);
+}
+
+void UseSound(Engine& engine, std::unique_ptr<SoundPlayer> player, const std::string& why) {
   if (!player) {
     LogInfo("no audio device ({}): sounds are silent", why);
     return;
   }
-  player->SetMuted(engine.Sound().Muted());
-  player->SetPaused(engine.Sound().Paused());
+  player->CarryOn(engine.Sound());
   engine.SetSound(std::move(player));
 }
 
