@@ -160,7 +160,11 @@ class SpriteCache {
   void FitBudgetTo(int targetW, int targetH);
 
   // Keeps rasterised sprites in dir (created when missing); empty: none.
+  // The least recently used entries past kDiskCacheBytes go, on a thread.
   void UseDiskCache(const std::filesystem::path& dir);
+  static constexpr std::uintmax_t kDiskCacheBytes = 512ull << 20;
+  // The same at once, down to maxBytes.
+  void PruneDiskCache(std::uintmax_t maxBytes);
   // $XDG_CACHE_HOME/APP_ID/sprites, else ~/.cache/APP_ID/sprites.
   static std::filesystem::path DefaultDiskCacheDir();
 

@@ -31,8 +31,6 @@ namespace eng {
 
 namespace {
 
-// The disk cache keeps at most this much; the least recently used go first.
-constexpr std::uintmax_t kDiskCacheBytes = 512ull << 20;
 // The smallest automatic budget: a few room views at phone size.
 constexpr std::size_t kMinBudgetBytes = 16u << 20;
 // Work ahead of need starts this long after it is asked for: a start that
@@ -562,6 +560,10 @@ void SpriteCache::UseDiskCache(const std::filesystem::path& dir) {
     prune->task = [disk] { disk->Prune(kDiskCacheBytes); };
     s_->pool.Post(prune);
   }
+}
+
+void SpriteCache::PruneDiskCache(std::uintmax_t maxBytes) {
+  if (s_->disk) s_->disk->Prune(maxBytes);
 }
 
 std::filesystem::path SpriteCache::DefaultDiskCacheDir() {

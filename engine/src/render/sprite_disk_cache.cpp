@@ -200,7 +200,9 @@ bool SpriteDiskCache::Write(std::uint64_t content, const Bitmap& b) const {
 
 void SpriteDiskCache::Prune(std::uintmax_t maxBytes) const {
   if (dirFd_ < 0) return;
-  const int fd = ::dup(dirFd_);
+  // A descriptor of its own: a dup would share the read position with
+  // another prune's.
+  const int fd = ::openat(dirFd_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   DIR* d = ::fdopendir(fd);
   if (!d) {

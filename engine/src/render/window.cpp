@@ -204,6 +204,10 @@ class Window {
     engine_.Sound().SetPaused(paused);
     // Back from a pause the clock starts afresh: no steps to catch up.
     if (!paused) last_ = SDL_GetPerformanceCounter();
+    if (options_.reportFrames) {
+      std::printf("%s at step %lld\n", paused ? "paused" : "resumed", engine_.FrameCount());
+      std::fflush(stdout);
+    }
   }
 
   // Sleeps until an event comes, and handles it.
