@@ -214,34 +214,14 @@ int PngsIn(const fs::path& dir) {
   return n;
 }
 
-void ScreenshotEveryRoomPeakMemory(benchmark::State& state, const Stage& stage) {
+// The walkthrough with a screenshot after the lines for which shootAfter
+// holds, wall time and peak memory; cold: the sprite cache on disk emptied
+// before each run; warm: filled by a run before the first.
+void ShotWalk(benchmark::State& state, const Stage& stage, bool (*shootAfter)(const std::string&), bool warm) {
   if (!CanPlay(state, stage)) return;
   const fs::path dir = TempDir("shots"), cache = TempDir("shots_cache");
   int shots = 0;
-  const fs::path walk = ShotsWalk(stage, dir, shots, EntersRoom);
-  long peakKb = 0;
-  for (auto _ : state) {
-    if (!RunWalk(walk, dir, cache, peakKb)) {
-      state.SkipWithError("the screenshot walk failed");
-      break;
-    }
-  }
-  const int written = PngsIn(dir);
-  fs::remove_all(dir);
-  fs::remove_all(cache);
-  state.counters["peak_MB"] = peakKb / 1024.0;
-  state.counters["screenshots"] = written;
-  if (written != shots) state.SkipWithError("not every screenshot was written");
-}
-
-// A screenshot after every tap of the walkthrough, wall time; cold: the
-// sprite cache on disk emptied before each run; warm: filled by a run
-// before the first.
-void ScreenshotEveryTap(benchmark::State& state, const Stage& stage, bool warm) {
-  if (!CanPlay(state, stage)) return;
-  const fs::path dir = TempDir("tap_shots"), cache = TempDir("tap_shots_cache");
-  int shots = 0;
-  const fs::path walk = ShotsWalk(stage, dir, shots, IsTap);
+  const fs::path walk = ShotsWalk(stage, dir, shots, shootAfter);
   long peakKb = 0;
   bool ok = !warm || RunWalk(walk, dir, cache, peakKb);
   for (auto _ : state) {
@@ -281,15 +261,15 @@ void ScreenshotEveryTap(benchmark::State& state, const Stage& stage, bool warm) 
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(3);
-    escape_bench::Register("BM_StageScreenshotEveryTapCold/" + stage.name, ScreenshotEveryTap, stage, false)
+    escape_bench::Register("BM_StageScreenshotEveryTapCold/" + stage.name, ShotWalk, stage, IsTap, false)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1);
-    escape_bench::Register("BM_StageScreenshotEveryTapWarm/" + stage.name, ScreenshotEveryTap, stage, true)
+    escape_bench::Register("BM_StageScreenshotEveryTapWarm/" + stage.name, ShotWalk, stage, IsTap, true)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1);
-    escape_bench::Register("BM_StageScreenshotEveryRoomPeakMemory/" + stage.name, ScreenshotEveryRoomPeakMemory, stage)
+    escape_bench::Register("BM_StageScreenshotEveryRoomPeakMemory/" + stage.name, ShotWalk, stage, EntersRoom, false)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1);

@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include "scoped_temp_dir.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/test_driver.h"
@@ -28,15 +29,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSprites = eng::SourceRoot() / "tests/fixtures/render/sprites";
-
-struct TempDir {
-  fs::path dir;
-  TempDir() {
-    std::string t = (fs::temp_directory_path() / "escape-disk-cache-XXXXXX").string();
-    dir = mkdtemp(t.data());
-  }
-  ~TempDir() { fs::remove_all(dir); }
-};
 
 std::vector<fs::path> Entries(const fs::path& dir) {
   std::vector<fs::path> out;
@@ -66,7 +58,7 @@ struct Cache {
 };
 
 TEST(SpriteDiskCache, ALaterCacheReadsWhatAnEarlierOneRasterisedPixelForPixel) {
-  TempDir tmp;
+  ScopedTempDir tmp;
   std::vector<std::uint32_t> quadrants, png;
   {
     Cache first(tmp.dir);
@@ -112,7 +104,7 @@ TEST(SpriteDiskCache, ADamagedEntryIsRasterisedAgainAndReplaced) {
   eng::Log::SetQuiet(true);
   for (const DamageCase& c : kDamage) {
     SCOPED_TRACE(c.what);
-    TempDir tmp;
+    ScopedTempDir tmp;
     std::vector<std::uint32_t> good;
     {
       Cache first(tmp.dir);
@@ -140,7 +132,7 @@ TEST(SpriteDiskCache, ADamagedEntryIsRasterisedAgainAndReplaced) {
 // The key is the picture's content: an edited file is rasterised afresh,
 // never drawn from the entry of its old content.
 TEST(SpriteDiskCache, AnEditedPictureIsNotDrawnFromItsOldEntry) {
-  TempDir cache, art;
+  ScopedTempDir cache, art;
   fs::create_directories(art.dir / "test");
   const std::string red = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect width=\"10\" "
                           "height=\"10\" fill=\"#ff0000\"/></svg>";
@@ -161,7 +153,7 @@ TEST(SpriteDiskCache, AnEditedPictureIsNotDrawnFromItsOldEntry) {
 // not take that file for the entry, writing replaces the link and leaves
 // the file as it was.
 TEST(SpriteDiskCache, ALinkInTheCacheIsNeverFollowed) {
-  TempDir tmp, elsewhere;
+  ScopedTempDir tmp, elsewhere;
   std::string entryName, goodBytes;
   {
     Cache first(tmp.dir);
@@ -187,7 +179,7 @@ TEST(SpriteDiskCache, ALinkInTheCacheIsNeverFollowed) {
 }
 
 TEST(SpriteDiskCache, PruningKeepsTheMostRecentlyUsed) {
-  TempDir tmp;
+  ScopedTempDir tmp;
   {
     Cache fill(tmp.dir);
     for (int size : {30, 31, 32, 33}) fill.c.Get("test/quadrants", size, size);
@@ -228,7 +220,7 @@ TEST(SpriteDiskCache, TheDefaultPlaceIsTheUsersCacheDirectory) {
 // Work ahead of need fills the disk cache and keeps nothing in memory.
 TEST(SpriteDiskCache, WarmingAheadFillsTheDiskNotTheMemory) {
   if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "no thread to spare on one core";
-  TempDir tmp;
+  ScopedTempDir tmp;
   {
     Cache c(tmp.dir);
     c.c.WarmAhead({{"test/quadrants", 50, 50}, {"test/disc", 20, 20}});

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "scoped_temp_dir.h"
 #include "engine/app.h"
 #include "engine/renderer.h"
 #include "engine/test_driver.h"
@@ -52,15 +53,6 @@ class Png {
 bool Near(Rgb a, Rgb b, int tol = 3) {
   return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
-
-struct TempDir {
-  std::filesystem::path dir;
-  TempDir() {
-    std::string t = (std::filesystem::temp_directory_path() / "escape-render-XXXXXX").string();
-    dir = mkdtemp(t.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(dir); }
-};
 
 const Rgb kBackground{51, 51, 51};
 
@@ -109,7 +101,7 @@ class RenderPixels : public ::testing::Test {
       return eng::SaveScreenshot(driver->GetEngine(), *drawer, path);
     };
   }
-  TempDir tmp;
+  ScopedTempDir tmp;
   std::unique_ptr<eng::TestDriver> driver;
   std::unique_ptr<eng::FrameDrawer> drawer;
 };
@@ -199,7 +191,7 @@ TEST(RenderCrossFade, TheFrameBeforeFadesOutOverTheNewOne) {
 
 // The headless back end wires `shot` itself when --screenshot-dir is given.
 TEST(RenderHeadless, ShotWritesPngWithoutAWindow) {
-  TempDir tmp;
+  ScopedTempDir tmp;
   const auto script = tmp.dir / "s.walk";
   std::ofstream(script) << "shot first\nwait 0.1\nshot second\n";
   eng::TestDriver d(eng::SourceRoot() / "tests/fixtures/render");

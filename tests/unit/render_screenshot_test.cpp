@@ -10,20 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "scoped_temp_dir.h"
 #include "engine/renderer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-  fs::path dir;
-  TempDir() {
-    std::string t = (fs::temp_directory_path() / "escape-shots-XXXXXX").string();
-    dir = mkdtemp(t.data());
-  }
-  ~TempDir() { fs::remove_all(dir); }
-};
 
 // A frame of noise with flat runs and repeated rows, so that every filter
 // and match case of the encoder is met.
@@ -61,7 +53,7 @@ std::string Compare(const fs::path& png, const eng::SoftwareRenderer& r) {
 }
 
 TEST(Screenshots, APngHoldsExactlyTheFramesPixels) {
-  TempDir tmp;
+  ScopedTempDir tmp;
   for (auto [w, h] : {std::pair{97, 61}, {720, 1280}, {1, 1}}) {
     eng::SoftwareRenderer r(w, h);
     Paint(r, static_cast<unsigned>(w));
@@ -72,7 +64,7 @@ TEST(Screenshots, APngHoldsExactlyTheFramesPixels) {
 }
 
 TEST(Screenshots, ShotsWrittenOnThreadsAllArriveAndAFailureIsTold) {
-  TempDir tmp;
+  ScopedTempDir tmp;
   std::vector<std::unique_ptr<eng::SoftwareRenderer>> frames;
   {
     eng::ShotWriter writer(2);
