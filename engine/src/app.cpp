@@ -35,6 +35,8 @@ const char* kHelp =
     "  --seed N               seed of the random generator (random otherwise, and logged)\n"
     "  --set KEY=VALUE        a setting of the simulated services\n"
     "  --screenshot-dir DIR   where `shot NAME` writes NAME.png\n"
+    "  --sprite-cache DIR     where rasterised sprites are kept between runs\n"
+    "                         (default $XDG_CACHE_HOME/APP_ID/sprites)\n"
     "  --frames N             quit after N frames (1: once the first is on screen)\n"
     "  --report-frames        window: at the end print how many frames ran and how\n"
     "                         many of them had to be drawn and shown; print each\n"
@@ -111,6 +113,8 @@ int ParseArguments(int argc, char** argv, AppOptions& o) {
       o.assetRoot = value(i, "--assets");
     } else if (a == "--screenshot-dir") {
       o.screenshotDir = value(i, "--screenshot-dir");
+    } else if (a == "--sprite-cache") {
+      o.spriteCacheDir = value(i, "--sprite-cache");
     } else if (a == "--lang") {
       o.language = value(i, "--lang");
     } else if (a == "--seed") {
@@ -159,6 +163,7 @@ int RunApp(const AppOptions& given) {
   }
   if (o.assetRoot.empty()) o.assetRoot = defaultAssets();
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  if (o.spriteCacheDir.empty()) o.spriteCacheDir = SpriteCache::DefaultDiskCacheDir();
   if (o.language.empty()) o.language = Platform::LanguageFromEnvironment();
 
   EngineConfig config;
@@ -209,7 +214,7 @@ int RunHeadless(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
     runner.screenshotDir = o.screenshotDir;
     drawer = std::make_unique<FrameDrawer>(engine.AssetRoot());
     shots = std::make_unique<ShotWriter>();
-    drawer->Sprites().UseDiskCache(SpriteCache::DefaultDiskCacheDir());
+    drawer->Sprites().UseDiskCache(o.spriteCacheDir);
     engine.Scenes().afterActivation = [&] { drawer->Preload(engine, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)); };
     // A shot shows the state reached, not a view fading in, unless a script
     // asks to look at the fades (`set shots.crossfade true`).

@@ -19,6 +19,7 @@ struct AppOptions {
   std::filesystem::path dataDir;
   std::filesystem::path assetRoot;
   std::filesystem::path screenshotDir;
+  std::filesystem::path spriteCacheDir;  // empty: the user's cache directory
   std::string language;
   std::string startScene = "0";
   unsigned seed = 0;

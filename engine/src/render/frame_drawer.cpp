@@ -265,11 +265,15 @@ void FrameDrawer::Preload(Engine& engine, int w, int h) {
   if (!scene) return;
   std::vector<SpriteCache::Key> later;
   for (const SpriteUse& use : scene->SpriteUses()) {
+    // Only a node's own image shows what its components name at its size
+    // (a room's behaviour and its pictures); a sprite named elsewhere is
+    // drawn at a size this cannot know.
     const Node* n = use.node.Get();
-    if (!n || use.sprite.empty() || n->size.x <= 0 || n->size.y <= 0) continue;
+    const Image* img = n ? n->GetComponent<Image>() : nullptr;
+    if (!img || use.sprite.empty() || n->size.x <= 0 || n->size.y <= 0) continue;
     const Affine world = n->WorldMatrix();
     float pw = columnLength(world, 0) * n->size.x * sx, ph = columnLength(world, 1) * n->size.y * sy;
-    if (auto* img = n->GetComponent<Image>(); img && img->preserveAspect) {
+    if (img->preserveAspect) {
       const Vec2 nat = sprites_->NaturalSize(use.sprite);
       if (nat.x <= 0 || nat.y <= 0) continue;
       const float s = std::min(pw / nat.x, ph / nat.y);

@@ -371,14 +371,14 @@ struct SpriteCache::State {
   std::unordered_map<Key, bool, KeyHash> warmed;  // queued ahead once
   std::vector<std::shared_ptr<Job>> ahead;        // waiting for aheadDue
   std::chrono::steady_clock::time_point aheadDue;
+  std::shared_ptr<const SpriteDiskCache> disk;
+  JobPool pool;  // last: its threads stop before the rest goes
 
   void postAhead() {
     if (ahead.empty() || std::chrono::steady_clock::now() < aheadDue) return;
     for (auto& j : ahead) pool.Post(j);
     ahead.clear();
   }
-  std::shared_ptr<const SpriteDiskCache> disk;
-  JobPool pool;
 
   const std::shared_ptr<SourceFile>& source(const std::string& path) {
     auto it = sources.find(path);
@@ -386,7 +386,7 @@ struct SpriteCache::State {
     return it->second;
   }
 
-  void use(Entry& e, const Key& k) {
+  void use(Entry& e) {
     lru.splice(lru.begin(), lru, e.lru);
     e.frame = frame;
   }
@@ -492,12 +492,12 @@ void SpriteCache::FitBudgetTo(int targetW, int targetH) {
 std::shared_ptr<const Bitmap> SpriteCache::Get(const std::string& path, int w, int h) {
   const Key k{path, std::max(1, w), std::max(1, h)};
   if (auto it = s_->entries.find(k); it != s_->entries.end()) {
-    s_->use(it->second, k);
+    s_->use(it->second);
     return it->second.bitmap;
   }
   if (auto j = s_->jobFor(k, /*queue=*/false)) s_->make({j});
   if (auto it = s_->entries.find(k); it != s_->entries.end()) {
-    s_->use(it->second, k);
+    s_->use(it->second);
     return it->second.bitmap;
   }
   return nullptr;
@@ -507,7 +507,7 @@ void SpriteCache::Prefetch(const std::vector<Key>& keys) {
   std::vector<std::shared_ptr<Job>> jobs;
   for (const Key& k : keys) {
     if (auto it = s_->entries.find(k); it != s_->entries.end()) {
-      s_->use(it->second, k);
+      s_->use(it->second);
     } else if (auto j = s_->jobFor(k, /*queue=*/true); j && std::find(jobs.begin(), jobs.end(), j) == jobs.end()) {
       jobs.push_back(j);
     }
@@ -515,7 +515,7 @@ void SpriteCache::Prefetch(const std::vector<Key>& keys) {
   s_->make(jobs);
   // What the frame uses is now the most recent.
   for (const Key& k : keys)
-    if (auto it = s_->entries.find(k); it != s_->entries.end()) s_->use(it->second, k);
+    if (auto it = s_->entries.find(k); it != s_->entries.end()) s_->use(it->second);
 }
 
 void SpriteCache::Preload(const std::vector<Key>& keys) {

@@ -44,7 +44,7 @@ class Window {
  public:
   Window(Engine& engine, const AppOptions& o) : engine_(engine), options_(o), drawer_(engine.AssetRoot()) {
     drawer_.EnableCrossFades(true);
-    drawer_.Sprites().UseDiskCache(SpriteCache::DefaultDiskCacheDir());
+    drawer_.Sprites().UseDiskCache(o.spriteCacheDir);
   }
   ~Window() {
     engine_.Scenes().afterActivation = nullptr;
