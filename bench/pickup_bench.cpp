@@ -2,11 +2,13 @@
 // make counted (counter "writes", per iteration):
 //   - PickUpTap: one tap that picks up an item, the coin on the shelf of the
 //     test stage (no animation, so the tap saves the slot and the item state
-//     and redraws the room within its frame);
-//   - LarkFirstStart: Lark's scene loaded on an empty data directory (the
-//     store creates the save file) and its Start tapped (the stage is marked
-//     started and the first room shown); the fade-in between the two is
-//     not timed.
+//     and redraws the room within its frame): one write (target under
+//     0.9 ms on a real disk);
+//   - LarkFirstStart: Lark's scene loaded on an empty data directory and
+//     its Start tapped (the stage is marked started and the first room
+//     shown); the fade-in between the two is not timed. Two writes: the
+//     language choice, a file of its own, when the scene loads, and the
+//     stage file, with its defaults, on Start.
 // Each is measured twice:
 //   - DurableDisk: the store on /var/tmp (or $SAVE_BENCH_DIR): fsync'd
 //     replaces, the real cost on a phone-like disk;
