@@ -5,13 +5,17 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace escape_bench {
 
@@ -35,6 +39,41 @@ inline std::filesystem::path TempDir(const std::string& name) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;
+}
+
+// A child's own peak resident memory (kB) as /proc reports it; 0 once its
+// memory is gone. Read while it runs, so a fork's copy of this process's
+// memory, which rusage would count, is left out: the last value read is that
+// of the exec'd program, which only grows.
+inline long ReadHighWater(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  return 0;
+}
+
+// Runs bin with args (args[0] the program's name), its standard error
+// thrown away, with env set; true when it exited 0. Fills its peak resident
+// memory in kB.
+inline bool RunChild(const std::filesystem::path& bin, std::vector<std::string> args,
+                     const std::vector<std::pair<std::string, std::string>>& env, long& peakKb) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (!freopen("/dev/null", "w", stderr)) _exit(126);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
+    execv(bin.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  peakKb = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (long hwm = ReadHighWater(pid); hwm > 0) peakKb = hwm;
+    usleep(2000);
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Runs body; what it throws becomes the benchmark's error.

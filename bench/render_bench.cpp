@@ -15,10 +15,8 @@
 //    the frame's misses rasterised on 4 threads and, to compare, on 1;
 //  - one room-view SVG rasterised alone;
 //  - peak memory of an `escape --headless` run that shows each of the 150 once
-//    (target under 150 MB), read from the child's rusage.
+//    (target under 150 MB), read from the child's /proc status while it runs.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -404,21 +402,17 @@ void BM_ShowAll150PeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     const fs::path data = art().root / "data", shots = art().root / "shots";
     const std::string walk = (art().root / "show_all.walk").string(), assets = art().root.string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      freopen("/dev/null", "w", stderr);
-      execl(bin.c_str(), "escape", "--headless", "--assets", assets.c_str(), "--data-dir", data.c_str(),
-            "--screenshot-dir", shots.c_str(), "--script", walk.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    rusage use{};
-    wait4(pid, &status, 0, &use);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    // The sprite cache of this run only.
+    const fs::path cache = escape_bench::TempDir("show_all_cache");
+    const bool ok = escape_bench::RunChild(bin,
+                                           {"escape", "--headless", "--assets", assets, "--data-dir", data.string(),
+                                            "--screenshot-dir", shots.string(), "--script", walk},
+                                           {{"XDG_CACHE_HOME", cache.string()}}, peakKb);
+    fs::remove_all(cache);
+    if (!ok) {
       state.SkipWithError("the show-all run failed");
       return;
     }
-    peakKb = use.ru_maxrss;
   }
   state.counters["peak_MB"] = peakKb / 1024.0;
 }

@@ -17,7 +17,6 @@
 //    from the child's /proc status while it runs.
 // The children keep their sprite cache in a directory of this run.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -68,43 +67,16 @@ std::vector<Stage> StagesInBuildList() {
 using escape_bench::EscapeBinary;
 using escape_bench::TempDir;
 
-// The child's own peak resident memory (kB) as /proc reports it; 0 once its
-// memory is gone. Read while it runs, so a fork's copy of this process's
-// memory, which rusage would count, is left out: the last value read is that
-// of the exec'd game, which only grows.
-long ReadHighWater(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
-
 // Runs `escape --headless` on a walk with a fresh data directory and its
 // sprite cache under cache; false when it failed. Fills the child's peak
 // resident memory in kB.
 bool RunWalk(const fs::path& walk, const fs::path& shots, const fs::path& cache, long& peakKb) {
-  const fs::path bin = EscapeBinary();
   const fs::path data = TempDir("data");
   std::vector<std::string> args = {"escape", "--headless", "--data-dir", data.string(), "--script", walk.string()};
   if (!shots.empty()) args.insert(args.end(), {"--screenshot-dir", shots.string()});
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (!freopen("/dev/null", "w", stderr)) _exit(126);
-    setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-    execv(bin.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  peakKb = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (long hwm = ReadHighWater(pid); hwm > 0) peakKb = hwm;
-    usleep(2000);
-  }
+  const bool ok = escape_bench::RunChild(EscapeBinary(), args, {{"XDG_CACHE_HOME", cache.string()}}, peakKb);
   fs::remove_all(data);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ok;
 }
 
 // A fresh drawer each run, preloading at the scene's activation as the game
