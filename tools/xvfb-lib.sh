@@ -14,7 +14,12 @@ xvfb_pid=""
 game_pid=""
 wid=""
 cleanup() {
-  [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+  # The game is waited for before its folder goes: until it has quit it may
+  # still write sprites into its cache there.
+  if [[ -n "$game_pid" ]]; then
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
