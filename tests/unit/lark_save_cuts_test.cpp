@@ -98,16 +98,17 @@ TEST(LarkSaveCuts, AStopAfterAnyWriteRestartsOnAWholeStep) {
 
   fs::create_directories(tmp.dir / "empty");
   const std::string fresh = RestartOn(tmp.dir / "empty");
-  fs::path lastCopy = tmp.dir / "empty";
+  // A stop right before a write leaves what the write before it left.
+  std::string lastRestart = fresh;
   int lastStep = -1;
   for (const Cut& c : cuts) {
     SCOPED_TRACE(fmt::format("the write of step {}: {}", c.step + 1, steps[c.step]));
     EXPECT_NE(c.step, lastStep) << "a second write in one step";
     // Before the stage scene loaded, the stage reads as a fresh one.
     const std::string& before = progress[c.step].empty() ? fresh : progress[c.step];
-    EXPECT_EQ(RestartOn(lastCopy), before) << "stopped before the write: not the step before";
-    EXPECT_EQ(RestartOn(c.copy), progress[c.step + 1]) << "stopped after the write: not the step's end";
-    lastCopy = c.copy;
+    EXPECT_EQ(lastRestart, before) << "stopped before the write: not the step before";
+    lastRestart = RestartOn(c.copy);
+    EXPECT_EQ(lastRestart, progress[c.step + 1]) << "stopped after the write: not the step's end";
     lastStep = c.step;
   }
   // The walkthrough ends outside the stage: its last progress there.
