@@ -357,6 +357,7 @@ bool SaveStore::change(std::string_view file, File& f, std::string_view key, Sav
 void SaveStore::Set(std::string_view file, std::string_view key, SaveValue value) {
   File& f = load(file);  // checks the name
   if (!change(file, f, key, std::move(value))) return;
+  if (memoryOnly_) return;
   f.changed = true;
   changedSinceFailure_ = true;
   if (batchDepth_ == 0 && !Commit()) throw SaveStoreError(lastError_);
