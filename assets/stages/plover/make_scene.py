@@ -64,18 +64,6 @@ def carried(name, rect, pic, item, spot, sound="pickup"):
                                                 hotspot("Get", sx, sy, sw, sh, sound)])
 
 
-def revealed(name, rect, pics, flag, item, spot, sound="pickup"):
-    """An item that a flag uncovers, lying where it shows (a
-    GetAfterFlagRoomManager on its own picture node): pics are its
-    pictures before the flag, with the item, and once taken."""
-    before, there, gone = pics
-    b = behaviour("GetAfterFlagRoomManager",
-                  getParam=FlowMap({"ItemType": item, "BeforeSprite": sprite(there), "AfterSprite": sprite(gone),
-                                    "GetButton": "./Get"}),
-                  flagParam=FlowMap({"LogicFlag": flag, "BeforeSprite": sprite(before)}))
-    return thing(name, rect, before, b, [("Get", spot, sound, False)])
-
-
 def needs(room_node, check_name, items=None, flags=None):
     """Items that must be used, flags cleared, before the check button
     `check_name` works."""
@@ -108,8 +96,10 @@ rooms.append(room("Room_01", "room_01", {
                                            {"type": "LocalizedText", "textId": 157}])], active=False)],
     left="Room_08", right="Room_02"))
 
-rooms.append(closeup("Room_01_02", "clock", flag_room("LogicFlag013", "clock", "clock_open"), "Room_01",
-                     [zoom("Zoom_Case", *L.CLOCK["Zoom_Case"], "Room_01_02_01")]))
+# Once the case is open, the hood opens too: the way into the works.
+rooms.append(closeup("Room_01_02", "clock", flag_room("LogicFlag013", "clock", "clock_open", afterInputUI="./Zoom_Works"),
+                     "Room_01", [zoom("Zoom_Case", *L.CLOCK["Zoom_Case"], "Room_01_02_01"),
+                                 zoom("Zoom_Works", *L.CLOCK["Zoom_Works"], "Room_01_02_01_01", active=False)]))
 
 case = dial_room("Room_01_02_01", parent="Room_01_02", picture_name="case", flag="LogicFlag013", inputs="CaseInput",
                  dials=[("Case_%d" % (i + 1), x, y) for i, (x, y) in enumerate(L.CASE["dials"])], faces=SYMBOLS,
@@ -117,16 +107,13 @@ case = dial_room("Room_01_02_01", parent="Room_01_02", picture_name="case", flag
                  prize=get_param("Item016", "case_open", "case_empty", "Get_Weight"),
                  prize_spot=L.CASE["Get_Weight"], prize_sound="key")
 needs(case, "Case_Knob", ["Item015"])  # its clue: the tiles over the pump, finished
-case["children"].append(revealed("Spanner", L.CASE["spanner"], ("blank", "case_spanner", "blank"), "LogicFlag013",
-                                 "Item017", L.CASE["Get_Spanner"]))
-case["children"].append(state("Opened", [("LogicFlag013", None, "Zoom_Works")],
-                              [zoom("Zoom_Works", *L.CASE["Zoom_Works"], "Room_01_02_01_01", active=False)]))
 rooms.append(case)
 
 works = behaviour("Plover_01_02_01_01_Manager", getParam=get_param("Item018", "works_crank", "works", "Get_Crank"),
                   beforeSprite=sprite("works_still"))
 rooms.append(closeup("Room_01_02_01_01", "works_still", works, "Room_01_02_01",
     [hotspot("Get_Crank", *L.WORKS["Get_Crank"], "pickup", active=False),
+     carried("Spanner", L.WORKS["spanner"], "works_spanner", "Item017", L.WORKS["Get_Spanner"]),
      zoom("Zoom_Face", *L.WORKS["Zoom_Face"], "Room_01_02_01_01_01"),
      zoom("Zoom_Weights", *L.WORKS["Zoom_Weights"], "Room_01_02_01_01_02")]))
 
@@ -363,8 +350,6 @@ rooms.append(room("Room_07", "room_07", [
            [picture("TilesDone", "kitchen_tiles_done", L.KITCHEN["tiles"][0], L.KITCHEN["tiles"][1], 200, 120, active=False)]),
      thing("Rack", (150, 120, 220, 200), "rack", rack,
            [("Use", L.KITCHEN["Use_Dish"], "glass", True), ("Get", L.KITCHEN["Get_Rusk"], "drawer", False)]),
-     revealed("Catalogue", L.KITCHEN["catalogue"], ("blank", "drawer_catalogue", "blank"), "LogicFlag005", "Item011",
-              L.KITCHEN["Get_Catalogue"], "paper"),
      zoom("Zoom_Pump", *L.KITCHEN["Zoom_Pump"], "Room_07_01"),
      zoom("Zoom_Drawer", *L.KITCHEN["Zoom_Drawer"], "Room_07_02")],
     left="Room_04", right="Room_08"))
@@ -397,6 +382,7 @@ rooms.append(room("Room_08", "room_08", {
     "getParam": get_param("Item014", "room_08_knob", "room_08_swing", "Get_Knob"),
     "flagParam": FlowMap({"LogicFlag": "LogicFlag010", "BeforeSprite": sprite("room_08")})},
     [hotspot("Get_Knob", *L.NOOK["Get_Knob"], "pickup", active=False),
+     carried("Catalogue", L.NOOK["catalogue"], "seat_catalogue", "Item011", L.NOOK["Get_Catalogue"], "paper"),
      zoom("Zoom_Parrot", *L.NOOK["Zoom_Parrot"], "Room_08_01")],
     left="Room_07", right="Room_01"))
 

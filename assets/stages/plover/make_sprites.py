@@ -396,8 +396,7 @@ def room_01_02():
     save_view("case", case_view(False))
     save_view("case_open", case_view(True, True))
     save_view("case_empty", case_view(True, False))
-    overlay("case_spanner", 120, 200, lambda: spanner() + glint(30, -60, 14), 1.3)
-    save_picture("blank", document(8, "", 8))
+    overlay("works_spanner", 100, 160, lambda: spanner() + glint(30, -60, 14), 1.2)
     save_view("works_still", works_view(False, False))
     save_view("works", works_view(True, False))
     save_view("works_crank", works_view(True, True))
@@ -964,7 +963,6 @@ def room_07():
     overlay("rack", 220, 200, rack_drawing, 1.0, "gap")
     overlay("rack_rusk", 220, 200, rack_drawing, 1.0, "rusk")
     overlay("rack_done", 220, 200, rack_drawing, 1.0, "done")
-    overlay("drawer_catalogue", 140, 90, lambda: catalogue() + glint(100, -60, 14), 0.5)
 
 
 def pump_view(handle_on=False, tiles=False):
@@ -1072,6 +1070,7 @@ def room_08():
     save_view("room_08", nook())
     save_view("room_08_knob", nook("swing", True))
     save_view("room_08_swing", nook("swing", False))
+    overlay("seat_catalogue", 140, 90, lambda: catalogue() + glint(100, -60, 14), 0.5)
     save_view("parrot", parrot_view())
     save_view("parrot_fed", parrot_view("eat"))
     save_view("parrot_swing", parrot_view("swing"))
@@ -1096,3 +1095,20 @@ room_07()
 room_07_01()
 room_07_02()
 room_08()
+
+
+def card():
+    """The stage-select card: the canal houses, the tulips and a plover."""
+    g = rect(0, 0, 270, 95, TILE, 0, 0) + rect(0, 0, 270, 95, DELFT, 0, 0, 0.2)
+    for i, c in enumerate((BRICK, TULIP, OAK, BRICK, TULIP)):
+        x = i * 54
+        g += polygon(P(x, 70, x, 30, x + 27, 10, x + 54, 30, x + 54, 70), c, 2)
+        g += rect(x + 20, 40, 14, 18, TILE, 2, 2)
+    g += rect(0, 70, 270, 25, DELFT, 0, 0)
+    for x in range(12, 270, 26):
+        g += A.tulip(x, 95, (TULIP, BUTTER, PLUM)[(x // 26) % 3], 12, 0.5)
+    g += put(A.symbol, 230, 22, 0.3, "bird")
+    save_picture("card", document(270, g, 95))
+
+
+card()

@@ -11,19 +11,18 @@ FRONT = {
     "table": (60, -170),
     "window": (110, 150),
 }
-CLOCK = {"Zoom_Case": (0, -70, 200, 300)}  # Room_01_02, the tall clock
+CLOCK = {"Zoom_Case": (0, -70, 200, 300), "Zoom_Works": (0, 250, 200, 190)}  # Room_01_02, the tall clock
 CASE = {  # Room_01_02_01, the clock's case door and its picture lock
     "dials": [(-130, 40), (0, 40), (130, 40)],
     "Case_Knob": (0, -140, 150, 100),
     "Get_Weight": (-70, -170, 200, 110),
-    "Zoom_Works": (0, 150, 300, 140),
-    "spanner": (110, -40, 120, 200),
-    "Get_Spanner": (110, -40, 110, 180),
 }
 WORKS = {  # Room_01_02_01_01, inside the case
     "Zoom_Face": (70, 160, 220, 190),
     "Get_Crank": (-190, 160, 120, 150),
     "Zoom_Weights": (0, -130, 300, 220),
+    "spanner": (230, -70, 100, 160),
+    "Get_Spanner": (230, -70, 100, 150),
 }
 FACE = {  # Room_01_02_01_01_01, the clock face's three windows
     "dials": [(-150, 40), (0, 40), (150, 40)],
@@ -96,8 +95,6 @@ KITCHEN = {
     "Use_Dish": (150, 150, 200, 120),
     "Get_Rusk": (100, 50, 100, 88),
     "tiles": (-170, 200),
-    "catalogue": (150, 15, 140, 90),
-    "Get_Catalogue": (205, 15, 88, 88),
 }
 PUMP = {"Use_PumpHandle": (120, 60, 120, 150), "Zoom_Spout": (-60, -30, 220, 300)}  # Room_07_01
 SPOUT = {"Use_Tile": (120, 180, 120, 120), "Work_Pump": (200, -40, 110, 220)}  # Room_07_01_01
@@ -111,6 +108,8 @@ KITCHEN_DRAWER = {  # Room_07_02, the drawer's counting lock
 NOOK = {
     "Zoom_Parrot": (-110, 70, 220, 300),
     "Get_Knob": (-110, -190, 100, 88),
+    "catalogue": (150, -150, 140, 90),
+    "Get_Catalogue": (150, -150, 130, 88),
 }
 PARROT = {"Talk_Parrot": (-20, 40, 240, 300), "Give_1": (-20, 40, 240, 300), "Give_2": (-20, 40, 240, 300),
           "Balloon": (200, 200)}
