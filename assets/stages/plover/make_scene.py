@@ -245,19 +245,11 @@ rooms.append(closeup("Room_02_02_03_05", "drawer_key", get_room("Item021", "draw
                      "Room_02_02_03_04", [hotspot("Get_CupboardKey", *L.DRAWER["Get_CupboardKey"], "key")]))
 
 # ---- Room_03, the hall -------------------------------------------------------
-oil = behaviour("UseRoomManager", useParam=FlowMap({"ItemType": "Item023", "BeforeSprite": sprite("hall_lamp"),
-                                                    "AfterSprite": sprite("hall_lamp_lit"), "UseButton": "./Use_Oil",
-                                                    "AnimeParamList": frames(("hall_lamp_1", 0.25, "match"),
-                                                                             ("hall_lamp_2", 0.25, "fire"),
-                                                                             ("hall_lamp_lit", 0.3))}))
-hall = use_room("Item022", "room_03", "room_03_lamp", "Use_Lamp", after_input="LampHook")
+hall = use_room("Item022", "room_03", "room_03_lamp", "Use_Lamp", after_input="Zoom_Lamp")
 hall.update({"type": "Plover_03_Manager", "after2Image": sprite("room_03_lit")})
 rooms.append(room("Room_03", "room_03", hall,
     [hotspot("Use_Lamp", *L.HALL["Use_Lamp"], "lid"),
-     node("LampHook", active=False, children=[
-         node("Lamp", L.HALL["Use_Oil"][0], L.HALL["Use_Oil"][1], 100, 130,
-              [{"type": "Image", "sprite": sprite("hall_lamp"), "raycastTarget": False}, oil],
-              [hotspot("Use_Oil", 0, 0, 100, 130, "glass")])]),
+     zoom("Zoom_Lamp", *L.HALL["Zoom_Lamp"], "Room_03_02", active=False),
      carried("PumpHandle", (-225, -150, 100, 170), "stand_handle", "Item006", L.HALL["Get_PumpHandle"]),
      zoom("Zoom_Door", *L.HALL["Zoom_Door"], "Room_03_01")],
     left="Room_02", right="Room_04"))
@@ -269,6 +261,11 @@ rooms.append(closeup("Room_03_01", "door", {
     "afterImage": sprite("door_lit"), "zoomArea": "./Zoom_Lock"},
     "Room_03", [hotspot("Rattle_Handle", *L.DOOR["Rattle_Handle"], ""),
                 zoom("Zoom_Lock", *L.DOOR["Zoom_Lock"], "Room_03_01_01", active=False)]))
+
+rooms.append(closeup("Room_03_02", "lamp", use_room(
+    "Item023", "lamp", "lamp_lit", "Use_Oil", frames(("lamp_pour", 0.3, "water"), ("lamp_match", 0.25, "match"),
+                                                     ("lamp_flame", 0.25, "fire"), ("lamp_lit", 0.3))),
+    "Room_03", [hotspot("Use_Oil", *L.LAMP["Use_Oil"], "")]))
 
 lock_dials = ["Tile_%d" % i for i in range(1, 5)]
 rooms.append(closeup("Room_03_01_01", "lock", {
@@ -325,11 +322,11 @@ rooms.append(closeup("Room_04_01_01", "tray", {
 
 tray_dials = ["Tulip_%d" % i for i in range(1, 4)]
 rooms.append(closeup("Room_04_01_01_01", "tray_lock", {
-    "type": "LogicRoomManager", "defaultSprite": sprite("tray_lock"),
-    "logicParams": [FlowMap({"LogicFlag": "LogicFlag006", "ObjectBeforeClear": "./TrayInput", "ObjectAfterClear": "./Open"})]},
+    "type": "MoveAfterLogicRoomManager", "logicCheckButton": "./TrayInput/Lock_Shackle", "logicSprite": sprite("tray_lock"),
+    "inputUI": "./TrayInput", "destinationRoom": room_path("Room_04_01_01"),
+    "animeParam": frames(("tray_lock_open_1", 0.2, "unlock"), ("tray_lock_open_2", 0.2), ("tray_lock_open", 0.4))},
     "Room_04_01_01",
-    [picture("Open", "tray_lock_open", 0, 0, 720, 720, active=False),
-     node("TrayInput", children=[dial(n, x, y, TULIPS) for n, (x, y) in zip(tray_dials, L.TRAY_LOCK["dials"])]
+    [node("TrayInput", children=[dial(n, x, y, TULIPS) for n, (x, y) in zip(tray_dials, L.TRAY_LOCK["dials"])]
           + [answer_check("Lock_Shackle", L.TRAY_LOCK["Lock_Shackle"], "LogicFlag006", tray_dials, [0, 2, 1])])]))
 needs(rooms[-1], "Lock_Shackle", ["Item013"])  # its clue: the catalogue, found with the rusk
 

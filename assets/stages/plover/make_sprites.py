@@ -666,6 +666,10 @@ def hall(lamp_hung=False, lit=False):
     g += place(umbrella_stand, -225, -170)
     hx, hy = L.HALL["Use_Lamp"][:2]
     g += place(lambda: path("M0 -60 L0 -40 Q0 -30 -14 -30", "none", 5), hx, hy + 40)  # the lamp's hook by the door
+    if lamp_hung:
+        if lit:
+            g += place(lambda: ellipse(0, 0, 80, 90, BUTTER, 0, 0.35), hx, hy)
+        g += place(lamp, hx, hy - 10, 0.75, lit)
     if not lit:
         g = dark(g, 0.5)
     return g
@@ -694,11 +698,26 @@ def room_03():
     save_view("room_03", hall())
     save_view("room_03_lamp", hall(True))
     save_view("room_03_lit", hall(True, True))
-    overlay("hall_lamp", 100, 130, lamp, 0.75)
-    overlay("hall_lamp_1", 100, 130, lambda: lamp() + circle(0, -10, 10, BUTTER, 2), 0.75)
-    overlay("hall_lamp_2", 100, 130, lambda: lamp(True), 0.75)
-    overlay("hall_lamp_lit", 100, 130, lambda: ellipse(0, -10, 60, 70, BUTTER, 0, 0.35) + lamp(True), 0.75)
+    save_view("lamp", lamp_view())
+    save_view("lamp_pour", lamp_view(pour=True))
+    save_view("lamp_match", lamp_view(match=True))
+    save_view("lamp_flame", lamp_view(True, glow=0.2))
+    save_view("lamp_lit", lamp_view(True, glow=0.4))
     overlay("stand_handle", 100, 170, lambda: put(pump_handle, 0, -10, 0.9) + glint(26, -60, 12), 1.0)
+
+
+def lamp_view(lit=False, pour=False, match=False, glow=0.0):
+    g = A.plaster_wall(0, 720) + rect(0, 0, 720, 720, OUTLINE, 0, 0, 0.0 if lit else 0.45)
+    g += place(front_door, -330, -40, 1.6, lit)
+    g += path("M360 60 L360 110 Q360 130 330 130", "none", 8)  # the hook
+    if glow:
+        g += circle(360, 330, 260, BUTTER, 0, glow)
+    g += put(lamp, 360, 330, 2.6, lit)
+    if pour:
+        g += put(lambda: turned(oil(), -60), 500, 150, 1.4)
+    if match:
+        g += line(470, 260, 540, 200, 6, OAK) + circle(472, 258, 10, TULIP, 2)
+    return g
 
 
 def door_view(lit=False, rattle=0):
@@ -886,7 +905,9 @@ def room_04_01():
     for i, t in enumerate((0.3, 0.6, 1.0), 1):
         save_view("tray_slide_%d" % i, tray_view(True, True, t))
     save_view("tray_lock", tray_lock_view(False))
-    save_picture("tray_lock_open", document(720, put(padlock, 360, 300, 4.0, True) + rect(0, 0, 1, 1, OAK, 0, 0, 0)))
+    save_view("tray_lock_open_1", tray_lock_view(False) + rect(0, 0, 720, 720, TILE, 0, 0, 0.2))
+    save_view("tray_lock_open_2", A.plank_wall(0, 720) + put(padlock, 360, 300, 4.0, False).replace("scale(4)", "scale(4.1)"))
+    save_view("tray_lock_open", tray_lock_view(True))
     save_view("tray_out_tile", tray_out_view(True))
     save_view("tray_out", tray_out_view(False))
 

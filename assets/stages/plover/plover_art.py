@@ -190,7 +190,13 @@ def tall_clock(open_=False):
         g += circle(26, 30, 6, BUTTER)
         g += highlight(-30, -66, 8, 186, 3)
     g += rect(-62, -220, 124, 130, OAK, 8) + path("M-62 -210 Q0 -250 62 -210 Z", OAK)
-    g += put(clock_face, 0, -150, 1.0, 42)
+    if open_:
+        # the hood's glass swung aside: the brass works and the face seen from the side
+        g += rect(-52, -212, 104, 114, BUTTER, 6) + put(clock_face, 6, -150, 0.85, 42)
+        g += circle(-34, -112, 10, OAK) + circle(38, -112, 8, OAK)
+        g += path("M-62 -212 L-92 -200 L-92 -104 L-62 -96 Z", OAK, None, 0.9)
+    else:
+        g += put(clock_face, 0, -150, 1.0, 42)
     g += highlight(-56, -214, 10, 118, 4)
     return g
 

@@ -67,10 +67,11 @@ DRAWER = {"Get_CupboardKey": (0, 0, 180, 120)}  # Room_02_02_03_05
 HALL = {
     "Zoom_Door": (-20, 10, 200, 380),
     "Use_Lamp": (165, 110, 100, 130),
-    "Use_Oil": (165, 110, 100, 130),
+    "Zoom_Lamp": (165, 110, 100, 130),
     "Get_PumpHandle": (-225, -150, 100, 170),
 }
 DOOR = {"Rattle_Handle": (70, -30, 130, 130), "Zoom_Lock": (0, 110, 240, 180)}  # Room_03_01
+LAMP = {"Use_Oil": (0, 20, 260, 360)}  # Room_03_02, the lamp on its hook
 LOCK = {"dials": [(-225, 30), (-75, 30), (75, 30), (225, 30)], "Lock_Knob": (0, -170, 160, 100)}
 
 # ---- Room_04, the bulb shed --------------------------------------------------
