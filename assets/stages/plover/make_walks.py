@@ -32,6 +32,7 @@ def opening(w):
     w.expect_hidden("Caption")
     w.shot("room_01")
     w.hint(101)
+    w.hint_pages("hint_101")
 
 
 def part1(w):
@@ -39,6 +40,7 @@ def part1(w):
     w.comment("Step 1: the blue tin on the front room's table.")
     w.tap("Tin/Get"); w.got("Item001"); w.expect_hidden("Tin/Picture"); w.shot("room_01_tin")
     w.hint(102, 103)
+    w.hint_pages("hint_102", "hint_102_103")
     w.comment("Step 2: the key under the tulip pot in the organ room.")
     w.right("Room_02"); w.shot("room_02")
     w.tap("Pot/Open"); w.shot("room_02_pot")
@@ -190,6 +192,7 @@ def part4(w):
     w.zoom("Zoom_Hook", "Room_01_02_01_01_02_02"); w.shot("room_01_02_01_01_02_02_book")
     w.tap("Get_Book"); w.got("Item012"); w.shot("room_01_02_01_01_02_02_empty")
     w.hint(141, 142)
+    w.hint_pages("hint_141", "hint_141_142")
     w.comment("Step 27: the clock face's windows as on the book's cover: sun, star, moon.")
     w.back("Room_01_02_01_01_02"); w.back("Room_01_02_01_01"); w.shot("room_01_02_01_01_running")
     w.zoom("Zoom_Face", "Room_01_02_01_01_01"); w.shot("room_01_02_01_01_01")
@@ -256,6 +259,7 @@ def final(w):
     w.use("Item023", "Use_Oil", 1.3); w.shot("room_03_02_lit")
     w.back("Room_03"); w.shot("room_03_lit")
     w.hint(141, 156)
+    w.hint_pages("hint_141_last", "hint_141_156")
     w.comment("Step 38: tulip, ship, tulip, plover on the door's lock, then its knob.")
     w.zoom("Zoom_Door", "Room_03_01"); w.shot("room_03_01")
     w.zoom("Zoom_Lock", "Room_03_01_01"); w.shot("room_03_01_01")
