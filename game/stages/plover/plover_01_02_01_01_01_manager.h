@@ -1,5 +1,5 @@
-// The organ's painted front with its three dancers: their lock's solution
-// leaves them in the poses of the blue tile.
+// The clock face's three windows: their lock opens the little door at the
+// left of the works, where the organ's crank is kept.
 #pragma once
 
 #include "engine/node.h"

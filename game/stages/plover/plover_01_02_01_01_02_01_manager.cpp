@@ -20,8 +20,8 @@ void Plover_01_02_01_01_02_01_Manager::OnDeactivate() {
   RemoveClickHandler(animeButton.Get(), &Plover_01_02_01_01_02_01_Manager::TapAnime);
 }
 
-// The flag is saved before the frames, so leaving the stage during the tune
-// keeps the drawer out. Any number of turns.
+// The flag is saved before the frames, so leaving the stage while the wheel
+// turns keeps the drawer open. Any number of turns.
 void Plover_01_02_01_01_02_01_Manager::TapAnime(EventButton* eventButton) {
   PlayTapSound(eventButton);
   DataManager& data = DataManager::Instance();

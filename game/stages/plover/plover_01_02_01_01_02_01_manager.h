@@ -1,5 +1,6 @@
-// The organ's crank: free once its bolt is off; turned, it only creaks until
-// the music book is in, then it plays the tune and pushes out the drawer.
+// The clock's winding wheel: free once its bolt is off; turned, it only spins
+// loose until the weight hangs on its chain, then it winds the weight up and
+// opens the drawer under the hook.
 #pragma once
 
 #include "engine/object.h"

@@ -1,5 +1,5 @@
-// The organ's book slot and the drawer below it: the music book goes in,
-// the tune pushes the drawer out, and what lies in it can be taken.
+// The weight's hook and the drawer under it: the weight is hung, the wound
+// clock lifts it and opens the drawer, and the music book in it can be taken.
 #pragma once
 
 #include "game/rooms/get_after_use_room_manager.h"

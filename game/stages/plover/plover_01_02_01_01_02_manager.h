@@ -1,5 +1,5 @@
-// The organ's side: the music book in its slot once fed in, and the crank's
-// bolt gone once unscrewed.
+// The clock's winding side: the weight on its hook once hung, and the
+// wheel's bolt gone once undone.
 #pragma once
 
 #include "engine/node.h"

@@ -1,6 +1,6 @@
-// The little barrel organ on the dresser shelf: without its music book it
-// stands idle; the prize behind its front shows only once the dancers' lock
-// is solved, and is gone once taken.
+// The clock's works: still until the weight hangs on its chain; the crank
+// behind the little door shows only once the face's lock is solved, and is
+// gone once taken.
 #pragma once
 
 #include "engine/object.h"

@@ -1,5 +1,5 @@
-// The mill's dresser wall, the first view: the opening plays here once, with
-// the goal in its caption; afterwards the dresser shows shut or open.
+// The front room with the tall clock, the first view: the opening plays here
+// once, with the goal in its caption; afterwards the clock shows shut or open.
 #pragma once
 
 #include "engine/node.h"

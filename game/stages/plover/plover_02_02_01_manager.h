@@ -1,5 +1,5 @@
-// The mouse hole at the clock's foot: the mouse rolls its painted egg to and
-// fro for as long as the view is shown, until it is given a treat.
+// The organ's little dancer: she hops on her one clog for as long as the view
+// is shown, until she is given the other.
 #pragma once
 
 #include <string>

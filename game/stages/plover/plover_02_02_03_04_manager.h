@@ -1,6 +1,5 @@
-// The tile box in the secret drawer: two empty frames on its lid take the
-// two blue tiles, in either order; the second one clicks the box open and
-// moves on.
+// The organ's music box: its two slots take the two music books, in either
+// order; the second one plays the box and moves on to its drawer.
 #pragma once
 
 #include <string>

@@ -1,5 +1,5 @@
-// The clock's base cupboard: the lamp stands in it; its missing drawer knob
-// once fitted pulls out the secret drawer with the tile box.
+// The cabinet inside the organ: its handle lies on top; once fitted on the
+// door, the cabinet stands open on the music box.
 #pragma once
 
 #include "engine/node.h"

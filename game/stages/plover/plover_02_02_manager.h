@@ -1,5 +1,5 @@
-// The tall clock: its minute hand fitted, then set to the hour, when its
-// little doors open.
+// The street organ's front: its crank fitted, then, once its stops are
+// played, its doors open on the dancer and the cabinet.
 #pragma once
 
 #include "engine/object.h"

@@ -1,5 +1,5 @@
-// The clock wall: the tall clock with and without its minute hand, set to
-// the hour, and the match safe beside it opened.
+// The organ room: the organ without and with its crank, open, and the wall
+// cupboard beside it unlocked.
 #pragma once
 
 #include "engine/object.h"

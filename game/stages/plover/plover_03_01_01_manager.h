@@ -1,5 +1,5 @@
-// The door's lock, the stage's end: the right bolts open it, the ending
-// plays, and the stage is marked cleared.
+// The front door's tile lock, the stage's end: the right tiles open it, the
+// ending plays, and the stage is marked cleared.
 #pragma once
 
 #include "engine/object.h"

@@ -1,4 +1,4 @@
-// The mill door: in the dark its handle only rattles and the player steps
+// The front door: in the dark its handle only rattles and the player steps
 // back; once the lamp burns, the lock on the door can be looked at.
 #pragma once
 

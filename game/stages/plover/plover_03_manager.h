@@ -1,4 +1,4 @@
-// The door wall: the lamp hung on its hook by the door, then filled and lit,
+// The hall: the lamp hung on its hook by the door, then filled and lit,
 // which shows the door's lock.
 #pragma once
 

@@ -1,6 +1,5 @@
-// The stair cupboard's sliding door: its latch box opens with the little
-// key and shows the number latch; once that is thrown back, the door slides
-// aside and the player climbs to the loft (stiffly the first time).
+// The long tray of the shed's cabinet: its knob fitted shows its padlock;
+// once that is open, the tray slides out (with a jolt the first time).
 #pragma once
 
 #include "engine/node.h"

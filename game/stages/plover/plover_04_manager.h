@@ -1,5 +1,5 @@
-// The stair-cupboard wall: the cupboard's latch box unlocked, its number
-// latch thrown back, then its sliding door left open on the loft stair.
+// The bulb shed: the cabinet's tray with its knob, its padlock open, then
+// the watering can knocked off the cabinet by the first slide.
 #pragma once
 
 #include "engine/object.h"

@@ -1,5 +1,5 @@
-// The kitchen pump and the tiles behind it: working the pump runs water, and
-// washes the dirty dish when it is selected; the tiles take the brush.
+// The pump's spout and the tile picture above it: working the pump runs
+// water, and washes the muddy dish when it is selected; the gap takes the tile.
 #pragma once
 
 #include "engine/object.h"

@@ -1,5 +1,5 @@
-// The sink corner: the pump gets its handle; the tiles above it show clean
-// once scrubbed (in the pump's own close-up).
+// The kitchen pump: it gets its handle; the tile picture above it shows
+// finished once the tile is set (in the spout's own close-up).
 #pragma once
 
 #include "engine/object.h"

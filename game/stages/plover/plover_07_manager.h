@@ -1,6 +1,6 @@
-// The kitchen wall. Its pictures test the pump handle before the scrubbed
-// tiles, so the handle's picture is drawn as it stands before the tiles are
-// scrubbed, and a State overlay of the view shows the clean tiles on it.
+// The kitchen. Its pictures test the pump handle before the tile, so the
+// handle's picture is drawn as it stands before the tile is set, and a State
+// overlay of the view shows the finished tile picture on it.
 #pragma once
 
 #include "engine/object.h"

@@ -1,5 +1,5 @@
-// Pluim, the miller's cat, in the open box bed: tapped, she asks for her
-// dish; given it, for a fish; given that, she eats and rolls over.
+// The tile painter's parrot in its cage: talked to, it asks for seeds;
+// given them, for a rusk; given that, it hops onto its swing.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// The Plover item close-up: the miller's tin opens with its little key
+// The Plover item close-up: the blue tin opens with its little key
 // selected, and the Delft dish turns over to show its underside.
 #pragma once
 

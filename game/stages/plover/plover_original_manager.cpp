@@ -27,8 +27,8 @@ const std::vector<HintStep>& Steps() {
   return steps;
 }
 
-// Every step passed: the door's lock. Its hint is the organ lock's (141), read
-// right at both: the answer of each is painted on the blue tiles.
+// Every step passed: the front door's lock. Its hint is the clock face's (141),
+// which reads right at both: each answer is drawn on an item the player holds.
 const std::vector<int> kAllDone = {141, 156};
 
 }  // namespace
@@ -38,11 +38,11 @@ std::vector<int> PloverOriginalManager::showHintMessage() { return FirstHint(Ste
 std::vector<std::vector<int>> PloverOriginalManager::HintResults() const { return HintResultsOf(Steps(), kAllDone); }
 
 std::vector<ItemTypes> PloverOriginalManager::ItemsGivenByCode() const {
-  return {Item(7), Item(5)};  // the tin's content (close-up), the washed dish (the pump)
+  return {Item(7), Item(5)};  // the opened tin (close-up), the washed dish (the pump)
 }
 
 std::vector<ItemTypes> PloverOriginalManager::ItemsUsedByCode() const {
-  return {Item(1), Item(2), Item(4)};  // the tin and its key (close-up), the dirty dish (the pump)
+  return {Item(1), Item(2), Item(4)};  // the tin and its key (close-up), the muddy dish (the pump)
 }
 
 std::vector<int> PloverOriginalManager::TextIdsShownByCode() const {

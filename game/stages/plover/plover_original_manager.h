@@ -1,5 +1,5 @@
 // Stage settings of Plover: its hint selector, a table of steps in the order
-// a player gets out of the mill.
+// a player gets out of the tile painter's house.
 #pragma once
 
 #include <string>
