@@ -363,7 +363,9 @@ spout.update({"type": "Plover_07_01_01_Manager", "waterButton": "./Work_Pump",
               "animeClean": frames(("spout_clean_1", 0.2, "water"), ("spout_clean_2", 0.25), ("spout_clean_3", 0.25),
                                    ("spout_clean_4", 0.3, "glass"))})
 rooms.append(closeup("Room_07_01_01", "spout", spout, "Room_07_01",
-                     [hotspot("Use_Tile", *L.SPOUT["Use_Tile"], "input"), hotspot("Work_Pump", *L.SPOUT["Work_Pump"], "")]))
+                     [state("Tiles", [("LogicFlag015", None, "TilesDone")],
+                            [picture("TilesDone", "spout_tiles_done", *L.SPOUT["tiles"], active=False)]),
+                      hotspot("Use_Tile", *L.SPOUT["Use_Tile"], "input"), hotspot("Work_Pump", *L.SPOUT["Work_Pump"], "")]))
 
 rooms.append(dial_room(
     "Room_07_02", parent="Room_07", picture_name="drawer_lock", flag="LogicFlag008", inputs="DrawerInput",

@@ -998,7 +998,7 @@ def spout_view(water=0, dish_at=None):
     g = rect(0, 0, 720, 720, TILE, 0, 0)
     for y in range(300, 720, 90):
         g += A.tile_row(y, 90)
-    g += place(lambda: tile_panel(False, 300, 180), -40, 200, 1.0)
+    g += place(lambda: tile_panel(False, 300, 180), *L.SPOUT["tiles"][:2], 1.0)
     g += rect(40, 520, 640, 200, TILE, 10) + rect(70, 540, 580, 140, DELFT, 10, 4, 0.3)
     g += rect(300, 200, 90, 300, LEAF, 10) + path("M300 330 L160 380 L160 420 L300 390 Z", LEAF)
     hx, hy = to_pixels(*L.SPOUT["Work_Pump"][:2])
@@ -1016,7 +1016,8 @@ def room_07_01():
     save_view("pump_handle", pump_view(True))
     save_view("pump_tiles", pump_view(True, True))
     save_view("spout", spout_view())
-    save_view("spout_tiles", spout_view() + place(lambda: tile_panel(True, 300, 180), -40, 200, 1.0))
+    save_view("spout_tiles", spout_view() + place(lambda: tile_panel(True, 300, 180), *L.SPOUT["tiles"][:2], 1.0))
+    overlay("spout_tiles_done", 300, 180, tile_panel, 1.0, True, 300, 180)
     for i in range(1, 4):
         save_view("spout_water_%d" % i, spout_view(i))
     save_view("spout_clean_1", spout_view(1, 0))

@@ -238,6 +238,10 @@ def part5(w):
     w.back("Room_02_02_03"); w.shot("room_02_02_03_open")
     w.zoom("Zoom_Box", "Room_02_02_03_04"); w.shot("room_02_02_03_04")
     w.use("Item019", "Use_Left"); w.shot("room_02_02_03_04_left")
+
+
+def part6(w):
+    """The music box's second book, the key, the oil."""
     w.use("Item012", "Use_Right", 1.6); w.moved_to("Room_02_02_03_05"); w.shot("room_02_02_03_05")
     w.tap("Get_CupboardKey"); w.got("Item021"); w.shot("room_02_02_03_05_empty")
     w.hint(154)
@@ -298,13 +302,18 @@ HEADERS = {
                             "# goes on after a process restart on the same data directory.\n",
     "plover-resume.2.walk": "# Continues plover-resume.1.walk after a restart: the saved state is back,\n"
                             "# the opening does not play again, and the stage goes on with the clock.\n",
+    "plover-progress.1.walk": "# The music box with one music book in keeps it after leaving the view,\n"
+                              "# after Home and Continue; plover-progress.2.walk checks it after a\n"
+                              "# process restart and finishes it.\n",
+    "plover-progress.2.walk": "# Continues plover-progress.1.walk after a restart: the dance book is still\n"
+                              "# in its slot, and the music book finishes the box.\n",
 }
 
 
 def full():
     w = Walk()
     opening(w)
-    for p in [part1, part2, part3, part4, part5, final, after_clear]:
+    for p in [part1, part2, part3, part4, part5, part6, final, after_clear]:
         p(w)
     return w
 
@@ -336,6 +345,43 @@ def resume():
     return w, w2
 
 
+def progress():
+    """One book in the music box survives leaving the view, the title view
+    and a process restart."""
+    w = Walk()
+    opening(w)
+    for p in [part1, part2, part3, part4, part5]:
+        p(w)
+
+    def half(w):
+        w.line("expect item Item019 used")
+        w.line("expect slot %d Item012" % w.slots.index("Item012"))
+        w.line("expect sprite %sRoom_02_02_03_04 plover/box_left" % ROOMS)
+        w.expect_hidden("Use_Left")
+        w.expect_visible("Use_Right")
+
+    def to_box(w):
+        w.right("Room_02"); w.zoom("Zoom_Organ", "Room_02_02")
+        w.zoom("Inside/Open/Zoom_Cabinet", "Room_02_02_03"); w.zoom("Zoom_Box", "Room_02_02_03_04")
+
+    half(w)
+    w.comment("Out of the box's view and back: the dance book is where it was put.")
+    w.back("Room_02_02_03"); w.zoom("Zoom_Box", "Room_02_02_03_04"); half(w)
+    w.comment("Home, the interstitial, Continue: still there.")
+    w.home_and_continue("Room_01")
+    to_box(w); half(w)
+    w.comment("The process ends here; plover-progress.2.walk goes on after a restart.")
+    w2 = w.restarted()
+    w2.comment("After a restart: loading, stage select, Continue, back to the music box.")
+    w2.continue_from_grid(CARD, "Room_01", check_title=False)
+    to_box(w2); half(w2)
+    w2.comment("The music book finishes the box: it plays and its drawer opens.")
+    part6(w2)
+    return w, w2
+
+
 full().save("plover.walk", HEADERS["plover.walk"])
+for name, walk in zip(("plover-progress.1.walk", "plover-progress.2.walk"), progress()):
+    walk.save(name, HEADERS[name])
 for name, walk in zip(("plover-resume.1.walk", "plover-resume.2.walk"), resume()):
     walk.save(name, HEADERS[name])
