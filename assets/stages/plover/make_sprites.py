@@ -665,7 +665,7 @@ def hall(lamp_hung=False, lit=False):
     g += place(clog_rack, 240, -200)
     g += place(umbrella_stand, -225, -170)
     hx, hy = L.HALL["Use_Lamp"][:2]
-    g += place(lambda: path("M0 -60 L0 -40 Q0 -30 -14 -30", "none", 5), hx, hy + 40)  # the lamp's hook by the door
+    g += place(lambda: rect(-30, -8, 60, 16, OAK, 4) + path("M0 8 L0 40 Q0 56 -18 56", "none", 7), hx, hy + 50)  # the lamp's hook by the door
     if lamp_hung:
         if lit:
             g += place(lambda: ellipse(0, 0, 80, 90, BUTTER, 0, 0.35), hx, hy)

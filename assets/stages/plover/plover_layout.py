@@ -98,7 +98,7 @@ KITCHEN = {
     "tiles": (-170, 200),
 }
 PUMP = {"Use_PumpHandle": (120, 60, 120, 150), "Zoom_Spout": (-60, -30, 220, 300)}  # Room_07_01
-SPOUT = {"Use_Tile": (120, 180, 120, 120), "Work_Pump": (200, -40, 110, 220), "tiles": (-40, 200, 300, 180)}  # Room_07_01_01
+SPOUT = {"Use_Tile": (-40, 200, 100, 170), "Work_Pump": (200, -40, 110, 220), "tiles": (-40, 200, 300, 180)}  # Room_07_01_01
 KITCHEN_DRAWER = {  # Room_07_02, the drawer's counting lock
     "dials": [(-150, 20), (0, 20), (150, 20)],
     "Drawer_Pull": (0, -180, 170, 100),
