@@ -120,7 +120,7 @@ TEST_P(PloverMusicBox, HalfThenPlaysAndMoves) {
   EXPECT_EQ(s.room(), "Room_02_02_03_05");
   s.enter(room);
   EXPECT_EQ(s.roomSprite(room), "plover/box_done");
-  EXPECT_TRUE(s.shownIn(room, "Right/Left/Zoom_Drawer"));  // the drawer stays within reach
+  EXPECT_TRUE(s.shownIn(room, "Zoom_DrawerReady1/Zoom_DrawerReady2/Zoom_Drawer"));  // the drawer stays within reach
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PloverMusicBox, ::testing::ValuesIn(kBox),

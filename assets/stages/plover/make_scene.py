@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import plover_layout as L  # noqa: E402
 from stagekit.item_pictures import closeups, icons  # noqa: E402
 from stagekit.nodes import frames, hotspot, node, picture, room_path, sprite, zoom  # noqa: E402
-from stagekit.puzzles import answer_check, dial, dial_room, order_room  # noqa: E402
+from stagekit.puzzles import answer_check, dial, dial_room, order_room, shown_after  # noqa: E402
 from stagekit.rooms import behaviour, closeup, flag_room, get_param, get_room, room, use_param, use_room  # noqa: E402
 from stagekit.scene import save_scene, settings, stage_scene  # noqa: E402
 from stagekit.scene_yaml import Flow, FlowMap  # noqa: E402
@@ -64,24 +64,6 @@ def carried(name, rect, pic, item, spot, sound="pickup"):
                                                 hotspot("Get", sx, sy, sw, sh, sound)])
 
 
-def needs(room_node, check_name, items=None, flags=None):
-    """Items that must be used, flags cleared, before the check button
-    `check_name` works."""
-    def find(nodes):
-        for n in nodes:
-            if n["name"] == check_name:
-                return n
-            found = find(n.get("children", []))
-            if found:
-                return found
-    check = find(room_node["children"])["components"][2]
-    if items:
-        check["needUsedItems"] = Flow(items)
-    if flags:
-        check["needClearLogics"] = Flow(flags)
-    return room_node
-
-
 rooms = []
 
 # ---- Room_01, the front room -------------------------------------------------
@@ -105,8 +87,8 @@ case = dial_room("Room_01_02_01", parent="Room_01_02", picture_name="case", flag
                  dials=[("Case_%d" % (i + 1), x, y) for i, (x, y) in enumerate(L.CASE["dials"])], faces=SYMBOLS,
                  check=("Case_Knob",) + L.CASE["Case_Knob"], answers=[2, 1, 0],
                  prize=get_param("Item016", "case_open", "case_empty", "Get_Weight"),
-                 prize_spot=L.CASE["Get_Weight"], prize_sound="key")
-needs(case, "Case_Knob", ["Item015"])  # its clue: the tiles over the pump, finished
+                 prize_spot=L.CASE["Get_Weight"], prize_sound="key",
+                 need_items=["Item015"])  # its clue: the tiles over the pump, finished
 rooms.append(case)
 
 works = behaviour("Plover_01_02_01_01_Manager", getParam=get_param("Item018", "works_crank", "works", "Get_Crank"),
@@ -124,8 +106,10 @@ rooms.append(closeup("Room_01_02_01_01_01", "face", {
     "afterSprite": sprite("face_open")},
     "Room_01_02_01_01",
     [node("FaceInput", children=[dial(n, x, y, SKY) for n, (x, y) in zip(face_dials, L.FACE["dials"])]
-          + [answer_check("Face_Button", L.FACE["Face_Button"], "LogicFlag020", face_dials, [0, 2, 1])])]))
-needs(rooms[-1], "Face_Button", flags=["LogicFlag021"])  # its clue: the book the wound clock gives
+          # its clue: the book the wound clock gives
+          + [shown_after(answer_check("Face_Button", L.FACE["Face_Button"], "LogicFlag020", ["../" + d for d in face_dials],
+                                      [0, 2, 1]),
+                         [flag_room("LogicFlag021")])[0]])]))
 
 rooms.append(closeup("Room_01_02_01_01_02", "weights", {
     "type": "Plover_01_02_01_01_02_Manager", "beforeSprite": sprite("weights"),
@@ -203,8 +187,7 @@ rooms.append(order_room(
     check=("Organ_Pull",) + L.STOPS["Organ_Pull"],
     answers=["OrderButton3", "OrderButton1", "OrderButton4", "OrderButton2"],
     animation=frames(("organ_opening_1", 0.25, "door"), ("organ_opening_2", 0.25), ("organ_open", 0.3)),
-    destination="Room_02_02", lamp_size=44))
-rooms[-1]["components"][2]["needUsedItems"] = Flow(["Item018"])
+    destination="Room_02_02", lamp_size=44, need_items=["Item018"]))
 
 rooms.append(closeup("Room_02_02_03", "cabinet", {
     "type": "Plover_02_02_03_Manager", "getParam": get_param("Item020", "cabinet", "cabinet_bare", "Get_Handle"),
@@ -220,13 +203,6 @@ rooms.append(closeup("Room_02_02_03_01", "cabinet_door", use_room(
     "Room_02_02_03", [hotspot("Use_Handle", *L.CABINET_DOOR["Use_Handle"], "")]))
 
 
-def after_use(name, item, shown):
-    """A node that shows `shown` once `item` is used (a UseRoomManager with
-    no hot spot of its own, on a node without a picture)."""
-    return node(name, components=[behaviour("UseRoomManager", useParam=FlowMap({"ItemType": item}),
-                                            afterInputUI="./" + shown["name"])], children=[shown])
-
-
 rooms.append(closeup("Room_02_02_03_04", "box", {
     "type": "Plover_02_02_03_04_Manager",
     "useParam1": FlowMap({"ItemType": "Item012", "UseButton": "./Use_Right",
@@ -238,8 +214,8 @@ rooms.append(closeup("Room_02_02_03_04", "box", {
     "Room_02_02_03",
     [hotspot("Use_Right", *L.MUSIC_BOX["Use_Right"], "paper"), hotspot("Use_Left", *L.MUSIC_BOX["Use_Left"], "paper"),
      # Both books in: the drawer stays within reach (the move shows it first).
-     after_use("Right", "Item012", after_use("Left", "Item019",
-                                             zoom("Zoom_Drawer", *L.MUSIC_BOX["Zoom_Drawer"], "Room_02_02_03_05", active=False)))]))
+     shown_after(zoom("Zoom_Drawer", *L.MUSIC_BOX["Zoom_Drawer"], "Room_02_02_03_05"),
+                 [use_room("Item012", None, None, None), use_room("Item019", None, None, None)])[0]]))
 
 rooms.append(closeup("Room_02_02_03_05", "drawer_key", get_room("Item021", "drawer_key", "drawer", "Get_CupboardKey"),
                      "Room_02_02_03_04", [hotspot("Get_CupboardKey", *L.DRAWER["Get_CupboardKey"], "key")]))
@@ -274,8 +250,8 @@ rooms.append(closeup("Room_03_01_01", "lock", {
     "animeParam": frames(("ending_1", 0.3, "unlock"), ("ending_2", 0.3, "door"), ("ending_3", 0.3), ("ending_4", 0.5, "bird"))},
     "Room_03_01",
     [node("LockInput", children=[dial(n, x, y, SYMBOLS) for n, (x, y) in zip(lock_dials, L.LOCK["dials"])]
-          + [answer_check("Lock_Knob", L.LOCK["Lock_Knob"], "LogicFlag030", lock_dials, [0, 2, 0, 3])])]))
-needs(rooms[-1], "Lock_Knob", ["Item001"])  # its clue: the card in the tin
+          # its clue: the card in the tin
+          + [answer_check("Lock_Knob", L.LOCK["Lock_Knob"], "LogicFlag030", lock_dials, [0, 2, 0, 3], ["Item001"])])]))
 
 # ---- Room_04, the bulb shed ----------------------------------------------------
 crate = behaviour("GetAfterUseRoomManager",
@@ -327,8 +303,9 @@ rooms.append(closeup("Room_04_01_01_01", "tray_lock", {
     "animeParam": frames(("tray_lock_open_1", 0.2, "unlock"), ("tray_lock_open_2", 0.2), ("tray_lock_open", 0.4))},
     "Room_04_01_01",
     [node("TrayInput", children=[dial(n, x, y, TULIPS) for n, (x, y) in zip(tray_dials, L.TRAY_LOCK["dials"])]
-          + [answer_check("Lock_Shackle", L.TRAY_LOCK["Lock_Shackle"], "LogicFlag006", tray_dials, [0, 2, 1])])]))
-needs(rooms[-1], "Lock_Shackle", ["Item013"])  # its clue: the catalogue, found with the rusk
+          # its clue: the catalogue, on the window seat by the parrot that eats the rusk
+          + [answer_check("Lock_Shackle", L.TRAY_LOCK["Lock_Shackle"], "LogicFlag006", tray_dials, [0, 2, 1],
+                          ["Item013"])])]))
 
 rooms.append(closeup("Room_04_01_01_02", "tray_out_tile", get_room("Item015", "tray_out_tile", "tray_out", "Get_Tile"),
                      "Room_04_01_01", [hotspot("Get_Tile", *L.TRAY_OUT["Get_Tile"], "pickup")]))
@@ -372,8 +349,8 @@ rooms.append(dial_room(
     dials=[("Count_%d" % (i + 1), x, y) for i, (x, y) in enumerate(L.KITCHEN_DRAWER["dials"])], faces=DOTS,
     check=("Drawer_Pull",) + L.KITCHEN_DRAWER["Drawer_Pull"], answers=[2, 0, 3],
     prize=get_param("Item008", "drawer_lock_open", "drawer_lock_empty", "Get_Scissors"),
-    prize_spot=L.KITCHEN_DRAWER["Get_Scissors"]))
-needs(rooms[-1], "Drawer_Pull", ["Item004"])  # its clue: the underside of the washed dish
+    prize_spot=L.KITCHEN_DRAWER["Get_Scissors"],
+    need_items=["Item004"]))  # its clue: the underside of the washed dish
 
 # ---- Room_08, the window nook --------------------------------------------------
 rooms.append(room("Room_08", "room_08", {

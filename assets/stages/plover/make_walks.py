@@ -198,7 +198,7 @@ def part4(w):
     w.zoom("Zoom_Face", "Room_01_02_01_01_01"); w.shot("room_01_02_01_01_01")
     for name, taps in [("Window_2", 2), ("Window_3", 1)]:
         dial(w, "FaceInput/" + name, taps)
-    w.tap("FaceInput/Face_Button"); w.expect_flag("LogicFlag020"); w.shot("room_01_02_01_01_01_open")
+    w.tap("FaceInput/Face_ButtonReady/Face_Button"); w.expect_flag("LogicFlag020"); w.shot("room_01_02_01_01_01_open")
     w.hint(143)
     w.back("Room_01_02_01_01"); w.shot("room_01_02_01_01_crank")
     w.tap("Get_Crank"); w.got("Item018"); w.shot("room_01_02_01_01_done")
@@ -245,7 +245,7 @@ def part6(w):
     w.use("Item012", "Use_Right", 1.6); w.moved_to("Room_02_02_03_05"); w.shot("room_02_02_03_05")
     w.tap("Get_CupboardKey"); w.got("Item021"); w.shot("room_02_02_03_05_empty")
     w.hint(154)
-    w.back("Room_02_02_03_04"); w.expect_visible("Right/Left/Zoom_Drawer"); w.shot("room_02_02_03_04_done")
+    w.back("Room_02_02_03_04"); w.expect_visible("Zoom_DrawerReady1/Zoom_DrawerReady2/Zoom_Drawer"); w.shot("room_02_02_03_04_done")
     w.comment("Step 36: the key opens the little wall cupboard; the oil is inside.")
     w.back("Room_02_02_03"); w.back("Room_02_02"); w.back("Room_02"); w.shot("room_02_open")
     w.use("Item021", "Cupboard/Use")
