@@ -49,13 +49,7 @@ def part1(w):
     w.comment("Step 3: the tin's close-up, the key selected, the key button: the open tin.")
     w.closeup("Item001")
     w.line("expect visible %sOpenTin" % DIALOG); w.shot("closeup_tin")
-    w.select("Item002")
-    w.line("tap %sOpenTin" % DIALOG); w.wait(0.9)
-    w.slots[w.slots.index("Item001")] = None
-    w.slots[w.slots.index("Item002")] = None
-    w.selected = None
-    w.got("Item007")
-    w.line("expect item Item001 used"); w.line("expect item Item002 used")
+    w.combine("Item001", "Item002", "OpenTin", "Item007", 0.9)
     w.line("expect hidden %sOpenTin" % DIALOG); w.shot("closeup_opentin")
     w.line("tap %sCloseButton" % DIALOG)
     w.hint(105, 106)
