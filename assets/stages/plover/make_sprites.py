@@ -79,8 +79,9 @@ def dish(muddy=False, back=False):
     if back:
         g += circle(0, 0, 30, "none", 4)
         # the maker's mark: a tulip, a ship and a plover, with their dots
-        for (k, n), x in zip([("tulip", 3), ("ship", 1), ("bird", 4)], (-34, 0, 34)):
-            g += put(A.symbol, x, -14, 0.26, k) + put(A.dots, x, 20, 0.22, n, 9)
+        g = circle(0, 0, 70, TILE)  # the underside is plain but for the maker's mark
+        for (k, n), x in zip([("tulip", 3), ("ship", 1), ("bird", 4)], (-40, 0, 40)):
+            g += put(A.symbol, x, -18, 0.32, k) + put(A.dots, x, 24, 0.4, n, 8)
     else:
         g += put(A.symbol, 0, 0, 0.55, "ship") + A.delft_flower(0, -60, 8) + A.delft_flower(0, 60, 8)
     if muddy:
@@ -127,10 +128,13 @@ def catalogue():
 
 
 def catalogue_page():
-    g = rect(-120, -80, 240, 160, TILE, 6) + line(0, -80, 0, 80, 3) + rect(-110, -70, 100, 140, LEAF, 4, 2, 0.35)
-    for x, c in zip((30, 65, 100), (TULIP, TILE, BUTTER)):
-        g += put(A.tulip_head, x - 10, 4, 0.5, c)
-    return g + put(A.tulip_head, -60, 4, 0.9, PLUM)
+    g = rect(-120, -80, 240, 160, TILE, 6) + line(0, -80, 0, 80, 3)
+    g += ellipse(-60, 10, 34, 40, BRICK) + path("M-60 -30 Q-56 -50 -48 -58", "none", 4, outline_colour=LEAF)  # a bulb
+    for x in (-100, -20):
+        g += line(x, 60, x + 0, 60, 2)
+    for x, c in zip((22, 60, 98), (TULIP, TILE, BUTTER)):
+        g += put(A.tulip_head, x, 4, 0.72, c)
+    return g
 
 
 def song_book():
@@ -1069,7 +1073,8 @@ def nook(pose="perch", knob_there=False):
     g += place(cage, -110, 70, 1.0, pose)
     g += place(lambda: rect(-60, -10, 120, 20, OAK, 4) + rect(-6, 10, 12, 120, OAK, 3) + ellipse(0, 130, 60, 14, OAK), -110, -120)
     if knob_there:
-        g += at(L.NOOK["Get_Knob"], knob, 0.6) + glint(-70, 150, 12)
+        kx, ky = to_pixels(*L.NOOK["Get_Knob"][:2])
+        g += at(L.NOOK["Get_Knob"], lambda: turned(knob(), 70), 0.95) + glint(kx + 40, ky - 36, 14)
     g += place(A.ship_painting, -270, 200, 0.6)
     return g
 

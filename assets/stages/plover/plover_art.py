@@ -228,8 +228,8 @@ def symbol(kind, s=1.0):
             g += turned(polygon(P(-6 * s, -26 * s, 6 * s, -26 * s, 0, -40 * s), BUTTER, 2), a)
         return g + circle(0, 0, 22 * s, BUTTER)
     if kind == "moon":
-        return path("M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 1 %s %s Z" % (
-            num(6 * s), num(-32 * s), num(32 * s), num(32 * s), num(6 * s), num(32 * s), num(24 * s), num(24 * s),
+        return path("M%s %s A%s %s 0 1 0 %s %s A%s %s 0 0 1 %s %s Z" % (
+            num(6 * s), num(-32 * s), num(32 * s), num(32 * s), num(6 * s), num(32 * s), num(40 * s), num(40 * s),
             num(6 * s), num(-32 * s)), BUTTER)
     if kind == "star":
         pts = []

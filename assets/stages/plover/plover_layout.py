@@ -108,7 +108,7 @@ KITCHEN_DRAWER = {  # Room_07_02, the drawer's counting lock
 # ---- Room_08, the window nook ------------------------------------------------
 NOOK = {
     "Zoom_Parrot": (-110, 70, 220, 300),
-    "Get_Knob": (-110, -190, 100, 88),
+    "Get_Knob": (20, -215, 100, 88),
     "catalogue": (150, -150, 140, 90),
     "Get_Catalogue": (150, -150, 130, 88),
 }
