@@ -71,7 +71,9 @@ def tin_key():
 
 
 def trowel():
-    return rect(-8, -70, 16, 50, OAK, 6) + path("M-24 -22 L24 -22 L0 70 Z", TILE) + line(0, -20, 0, 50, 3)
+    """A garden trowel: a round wooden handle, a brass ferrule, a scoop of a blade."""
+    g = rect(-10, -80, 20, 56, OAK, 8) + rect(-7, -28, 14, 14, BUTTER, 3)
+    return g + path("M-26 -12 Q-30 36 0 74 Q30 36 26 -12 Q0 -4 -26 -12 Z", TILE) + line(0, -8, 0, 52, 3)
 
 
 def dish(muddy=False, back=False):
@@ -855,7 +857,7 @@ def room_04():
     save_view("room_04_knob", shed(True))
     save_view("room_04_unlocked", shed(True, True))
     save_view("room_04_can", shed(True, True, True))
-    overlay("board_trowel", 90, 120, lambda: trowel() + glint(30, -50, 12), 0.75)
+    overlay("board_trowel", 90, 120, lambda: trowel() + glint(34, -50, 12), 0.7)
     overlay("board_spanner", 90, 120, lambda: spanner() + glint(30, -50, 12), 0.75)
     overlay("bag_hung", 110, 130, bag_drawing, 1.0, "hung")
     overlay("bag_cut", 110, 130, bag_drawing, 1.0, "cut")
@@ -1040,7 +1042,7 @@ def drawer_lock_view(open_=False, scissors_in=False):
     else:
         for (x, y), k in zip(L.KITCHEN_DRAWER["dials"], ("tulip", "ship", "bird")):
             px, py = to_pixels(x, y)
-            g += rect(px - 62, py - 62, 124, 124, TILE, 8, 3) + put(A.symbol, px, py - 110, 0.45, k)
+            g += rect(px - 62, py - 62, 124, 124, TILE, 8, 3) + put(A.symbol, px, py - 120, 0.8, k)
         bx, by = to_pixels(*L.KITCHEN_DRAWER["Drawer_Pull"][:2])
         g += rect(bx - 60, by - 14, 120, 28, BUTTER, 12)
     return g
