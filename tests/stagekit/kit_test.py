@@ -200,6 +200,19 @@ class WalkTest(KitTest):
                                        "tap /GameView/Game/GamePanel/Rooms/Room_01/Use_Key", "wait 0.5",
                                        "expect item Item001 used"])
 
+    def test_combine_in_a_closeup_frees_both_slots(self):
+        w = Walk()
+        w.got("Item003")
+        w.got("Item001")
+        w.got("Item002")
+        w.closeup("Item001")
+        w.combine("Item001", "Item002", "OpenTin", "Item007", 0.9)
+        self.assertEqual(w.slots[:3], ["Item003", "Item007", None])  # the first empty slot: the box's
+        self.assertIsNone(w.selected)
+        self.assertEqual(w.lines[-6:], ["tap /GameView/Game/ItemPanel/ItemUI/ItemBar/Slot2",
+                                        "tap /GameView/Game/ItemPanel/ItemDialog/Panel/OpenTin", "wait 0.9",
+                                        "expect slot 1 Item007", "expect item Item001 used", "expect item Item002 used"])
+
     def test_shots_only_when_asked(self):
         # A played walk must never open the hint dialog: that would run the
         # rewarded video and change what the walk checks after it.

@@ -184,6 +184,21 @@ class Walk:
         self.line("tap %s%d" % (SLOT, self.slots.index(item)))
         self.selected = None
 
+    def combine(self, item, other, button, result, wait=None):
+        """With item's close-up open: other selected and the close-up's
+        `button` tapped, both leave their slots and `result` takes the first
+        empty one."""
+        self.select(other)
+        self.line("tap %s%s" % (DIALOG, button))
+        if wait:
+            self.wait(wait)
+        for it in (item, other):
+            self.slots[self.slots.index(it)] = None
+        self.selected = None
+        self.got(result)
+        self.line("expect item %s used" % item)
+        self.line("expect item %s used" % other)
+
     # -- checks
     def expect_room(self):
         self.line("expect room " + self.room)
