@@ -13,6 +13,8 @@ Scene
   nodes.py         nodes, hot spots, zooms, pictures, frame animations
   rooms.py         rooms, close-ups, behaviours and their get/use/flag records
   puzzles.py       dial locks, ordered buttons, sort plates
+  dials.py         colour and turning dials, and a lock room for any dial kind
+  overlays.py      the changing parts of a main view laid over it, one state per flag
   scene.py         the stage settings and the whole scene document
 
 Walks

@@ -117,8 +117,13 @@ class Walk:
         self.line("expect item %s used" % item)
 
     def swap(self, old, new):
-        """The item close-up turned old into new in the same slot."""
-        self.slots[self.slots.index(old)] = new
+        """One item turned into another (ItemManager.ChangeItem): the new one
+        takes the first free slot if it lies before the old one's, else the
+        old one's slot."""
+        i = self.slots.index(old)
+        free = self.slots.index(None) if None in self.slots else len(self.slots)
+        self.slots[i] = None
+        self.slots[min(i, free)] = new
 
     def select(self, item):
         """Taps the item's slot to select it."""
