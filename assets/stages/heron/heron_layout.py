@@ -4,18 +4,18 @@ Room-view coordinates (720 x 720, origin at the centre, y up); a rectangle
 is (x, y, w, h) around its centre."""
 
 # ---- Room_01, the door wall
-DOOR = (-150, -20)           # the front door's centre; 220 x 420
+DOOR = (-190, -15)           # the front door's centre; 220 x 420
 HERON_BOX = (150, -185)      # the keeper's key box on the floor
 HERON_MAIN = (150, -130)     # the heron's feet on the box
 LANTERN_MAIN = (70, 60)
 FRAME_MAIN = (268, 120)
 HATCH_MAIN = (-40, -285)
-TACKLE = (-275, -225)
+TACKLE = (265, -232)
 
-R01_ZOOM_DOOR = (-150, -10, 200, 380)
-R01_ZOOM_HERON = (165, -40, 190, 330)
+R01_ZOOM_DOOR = (-180, -10, 176, 380)
+R01_ZOOM_HERON = (90, -50, 220, 340)
 R01_ZOOM_HATCH = (-30, -285, 240, 100)
-R01_ZOOM_TACKLE = (-265, -225, 130, 120)
+R01_ZOOM_TACKLE = (265, -232, 130, 110)
 
 # ---- Room_01_01, the heron close-up
 CU_BOX = (0, -190)           # key box, drawn at 2.2
@@ -99,10 +99,10 @@ R08_ZOOM_DRAWER = (0, -165, 240, 100)
 # lie over earlier ones (their flags are cleared in this order), so each chain
 # shows the latest state. view -> [(rect, [(flag, picture name), ...]), ...]
 OVERLAY_CHAINS = {
-    "Room_01": [((140, -95, 320, 290), [("LogicFlag020", "r01_corner_b"), ("LogicFlag021", "r01_corner_c"),
+    "Room_01": [((95, -70, 330, 360), [("LogicFlag020", "r01_corner_b"), ("LogicFlag021", "r01_corner_c"),
                                         ("LogicFlag022", "r01_corner_d"), ("LogicFlag023", "r01_corner_e"),
                                         ("LogicFlag024", "r01_corner_f"), ("LogicFlag015", "r01_corner_open")]),
-                ((-155, -15, 310, 470), [("LogicFlag015", "r01_door_open")]),
+                ((-200, -15, 300, 460), [("LogicFlag015", "r01_door_open")]),
                 ((100, -290, 130, 60), [("LogicFlag028", "r01_hatch_net")])],
     "Room_02": [((-155, -20, 330, 330), [("LogicFlag025", "r02_sink_off"), ("LogicFlag036", "r02_sink_on")]),
                 ((190, 218, 96, 64), [("LogicFlag026", "r02_tin_open")]),

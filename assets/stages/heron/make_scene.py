@@ -126,7 +126,7 @@ rooms.append(closeup("Room_01_01", "room_01_01_a", [{
      caption()]))
 
 rooms.append(closeup("Room_01_01_01", "room_01_01_01", get_room("Item003", "room_01_01_01", "room_01_01_01_empty", "Get_Frog"),
-                     "Room_01_01", [hotspot("Get_Frog", 0, -70, 220, 180, "pickup")]))
+                     "Room_01_01", [hotspot("Get_Frog", 0, -110, 240, 140, "pickup")]))
 
 # The key box: the moons of the keeper's heron log (half, full, crescent, new),
 # then its latch; the ending plays and the stage is cleared.
@@ -231,8 +231,8 @@ rooms.append(closeup("Room_02_03", "room_02_03_gap", {
     "useParam": use_param("Item008", "room_02_03_gap", "room_02_03_out", "Use_Tongs", flag="LogicFlag027"),
     "getParam": get_param("Item005", "room_02_03_out", "room_02_03_empty", "Get_Dragonfly")},
     "Room_02",
-    [hotspot("Use_Tongs", 80, -110, 170, 260, "drawer"),
-     hotspot("Get_Dragonfly", 230, -200, 200, 140, "pickup", active=False)]))
+    [hotspot("Use_Tongs", 125, -40, 120, 340, "drawer"),
+     hotspot("Get_Dragonfly", -160, -205, 200, 110, "pickup", active=False)]))
 
 rooms.append(closeup("Room_02_04", "room_02_04_locked", {
     "type": "GetAfterUseRoomManager",

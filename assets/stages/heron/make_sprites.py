@@ -184,9 +184,31 @@ def ceiling_beam(y=0, h=40):
     return rect(-10, y - 10, 740, h + 10, CEDAR, 0) + shade(-10, y, 740, h) + highlight(0, y + 4, 720, 5)
 
 
-def room_base(floor=560, lit=(360, 250)):
-    """A main wall of the stilt house: boards, a beam, the mat floor."""
-    return plank_wall(0, floor, lit=lit) + ceiling_beam(0, 38) + mat_floor(floor)
+def room_base(floor=560, lit=(360, 250), wainscot=False):
+    """A main wall of the stilt house: boards (with a reed screen along the
+    foot of the kitchen's), a beam, the mat floor."""
+    g = plank_wall(0, floor, lit=lit)
+    if wainscot:
+        g += reed_screen(floor - 170, floor)
+    return g + ceiling_beam(0, 38) + mat_floor(floor)
+
+
+def reed_screen(top, bottom):
+    g = rect(0, top, 720, bottom - top, REED, 0, 0) + shade(0, bottom - 30, 720, 30)
+    for x in range(6, 720, 12):
+        g += line(x, top + 4, x, bottom, 1.5, INK, 0.22)
+    for y in (top + (bottom - top) * 0.33, top + (bottom - top) * 0.66):
+        g += line(0, y, 720, y, 3, CEDAR, 0.9)
+    return g + rect(0, top - 8, 720, 12, CEDAR, 0) + highlight(0, top - 6, 720, 3)
+
+
+def coat_pegs():
+    """The keeper's raincoat and straw hat on their pegs."""
+    g = rect(-80, -10, 160, 12, CEDAR, 3) + circle(-40, 6, 5, HERON) + circle(40, 6, 5, HERON)
+    g += path("M-70 6 L -10 6 L 0 170 L -80 170 Z", MARSH) + path("M-60 6 L -40 40 L -20 6", "none", 3)
+    g += line(-40, 40, -40, 160, 2, INK, 0.4) + circle(-44, 80, 3, INK, 0) + circle(-44, 110, 3, INK, 0)
+    g += ellipse(40, 30, 46, 12, REED) + path("M14 28 Q 40 -6 66 28 Z", REED) + line(10, 30, 70, 30, 3, LOTUS)
+    return g
 
 
 def closeup_wall(tone=CEDAR, lit=(360, 300), step=96):
@@ -329,7 +351,7 @@ def moon_icon(phase="crescent", fill=MOON, edge=None):
         return circle(0, 0, 24, NIGHT, edge) + circle(0, 0, 20, "none", 2, 0.6)
     if phase == "half":
         return circle(0, 0, 24, NIGHT, edge) + path("M0 -24 A24 24 0 0 1 0 24 Z", fill, 0)
-    return circle(0, 0, 24, NIGHT, edge) + path("M4 -24 A24 24 0 0 1 4 24 A18 24 0 0 0 4 -24 Z", fill, 0)
+    return circle(0, 0, 24, NIGHT, edge) + path("M0 -24 A24 24 0 0 1 0 24 A9 24 0 0 0 0 -24 Z", fill, 0)
 
 
 def lotus(fill=LOTUS, edge=None):
@@ -406,8 +428,8 @@ def lantern(lit=True, painted=True):
     for yy in (-26, -8, 10, 28):
         g += line(-36, yy, 36, yy, 1.2, INK, 0.35)
     if painted:
-        for kind, x in (("dragonfly", -20), ("frog", 0), ("turtle", 20)):
-            g += moved(CREATURES[kind](NIGHT, 0), x, 2, 0.26)
+        for kind, x in (("dragonfly", -23), ("frog", 0), ("turtle", 23)):
+            g += moved(CREATURES[kind](NIGHT, 0), x, -4, 0.33)
     g += rect(-24, 44, 48, 10, CEDAR, 3) + line(0, 54, 0, 66, 3) + circle(0, 70, 5, LOTUS)
     if not lit:
         g += path("M-26 -44 C -44 -20, -44 20, -26 44 L 26 44 C 44 20, 44 -20, 26 -44 Z", NIGHT, 0, 0.35)
@@ -415,19 +437,20 @@ def lantern(lit=True, painted=True):
 
 
 def keeper_drawing(w=240, h=180):
-    """The keeper's pencil drawing of the heron in the shallows: three fish in the
-    water, six reeds, two frogs on a log (the tool chest's counts), on paper."""
+    """The keeper's drawing of the heron in the shallows, on paper: three fish
+    in the water, six bulrushes, two frogs on a log (the tool chest's counts)."""
     g = rect(-w / 2, -h / 2, w, h, MOON, 4) + rect(-w / 2, -h / 2, w, h, REED, 4, 0, 0.15)
-    g += line(-w / 2 + 8, 34, w / 2 - 8, 34, 2.5, NIGHT, 0.8)
-    g += moved(heron(pose="up"), -20, 32, 0.42)
+    g += rect(-w / 2 + 6, 40, w - 12, 44, MARSH, 2, 0, 0.35) + line(-w / 2 + 6, 40, w / 2 - 6, 40, 2.5, NIGHT, 0.8)
+    g += moved(mirror(heron(pose="up")), -88, 44, 0.37)
     for i in range(6):
-        x = 40 + i * 12
-        g += path("M%s 34 q%s -40 %s -62" % (num(x), num(4 - i), num(8 - i * 2)), "none", 2.5, outline_colour=NIGHT)
-    for x, y in ((-90, 58), (-58, 70), (-24, 60)):
-        g += moved(fish(MOON, 2.5), x, y, 0.5)
-    g += rect(-104, 18, 52, 8, CEDAR, 3, 2)
-    for x in (-94, -66):
-        g += moved(frog(MOON, 2.5), x, 10, 0.36)
+        x = -22 + i * 17
+        g += path("M%s 40 Q %s 0 %s -44" % (num(x), num(x + 3), num(x + 1)), "none", 3, outline_colour=NIGHT)
+        g += rect(x - 4, -62, 9, 22, CEDAR, 4, 2)
+    for x in (-70, -20, 30):
+        g += moved(fish(HERON, 2.5), x, 66, 0.6)
+    g += rect(68, 52, 50, 12, CEDAR, 5, 2)
+    for x in (82, 106):
+        g += moved(frog(MARSH, 2.5), x, 42, 0.4)
     return g
 
 
@@ -531,6 +554,24 @@ def fish_knife():
     return g
 
 
+def porthole(r=46):
+    """A small round window on the marsh at night."""
+    body = moved(marsh_night(2 * r, 2 * r, (0.6, 0.3), far_herons=False), -r, -r)
+    return circle(0, 0, r + 12, CEDAR) + circle(0, 0, r, NIGHT) + body + ring(0, 0, r + 2, r + 2, 8, CEDAR) + line(-r, 0, r, 0, 5, CEDAR)
+
+
+def hanging_net():
+    """A fishing net hung up to dry, with floats along its top."""
+    g = path("M-60 -40 Q 0 -30 60 -40 L 40 60 Q 0 80 -40 60 Z", REED, None, 0.55)
+    for i in range(-2, 3):
+        g += line(-50 + i * 4 + 50 + i * 20, -38, i * 12, 66, 1.5, INK, 0.4)
+    for y in (-10, 20, 48):
+        g += line(-52, y, 52, y, 1.5, INK, 0.4)
+    for x in (-50, -16, 18, 50):
+        g += circle(x, -40, 7, LOTUS)
+    return g + line(-70, -44, 70, -44, 3)
+
+
 def oars():
     g = ""
     for a in (-22, 22):
@@ -568,8 +609,8 @@ HERON_STATES = {
     "e": dict(at=(-60, -91), right=False, kw=dict(pose="up", legs="one", shawl=True, eye="sad")),
     "f": dict(at=(-205, -285), right=True, kw=dict(pose="up", shawl=True, eye="happy")),
 }
-CU_TO_MAIN = 0.4  # the close-up is the heron's corner of the door wall, 2.5 times larger
-MAIN_ORIGIN = (150, -140)  # where the close-up's (0, -91) (the box top) lies in the door wall
+CU_TO_MAIN = 0.55  # the close-up is the heron's corner of the door wall, 1.8 times larger
+MAIN_ORIGIN = (100, -127)  # where the close-up's (0, -91) (the box top) lies in the door wall
 
 
 def heron_in(state, scale, origin, **extra):
@@ -592,8 +633,9 @@ def heron_corner(state, box_open=False, lantern_lit=True, frame="empty", scale=1
 
 
 def room_01(state="a", lantern_lit=False, frame="empty", door_state="shut", net=False, box_open=False, knife=True):
-    g = room_base(575, lit=(430, 300))
-    g += place(oars, -310, 190, 0.8) + place(float_shelf, 200, 250, 0.9) + place(rope_coil, 300, -95, 0.8)
+    g = room_base(575, lit=(400, 330))
+    g += place(oars, -320, 200, 0.7) + place(float_shelf, 215, 270, 0.9) + place(rope_coil, 295, 150, 0.7)
+    g += place(porthole, 10, 250, 1.0) + place(hanging_net, -40, 130, 1.0)
     g += place(door, L.DOOR[0], L.DOOR[1], 1.0, door_state)
     g += place(tackle_basket, L.TACKLE[0], L.TACKLE[1], 1.0, knife)
     g += place(fishing_hatch, L.HATCH_MAIN[0], L.HATCH_MAIN[1], 1.0, net)
@@ -706,8 +748,8 @@ def mirror_doc(body):
 def lantern_closeup(frog_inside=True):
     g = closeup_wall(lit=(360, 330))
     g += place(lantern, 0, 60, 5.0, True)
-    if frog_inside:  # the carved frog sits inside: its shadow shows through the lit paper
-        g += faded(place(lambda: frog(NIGHT, 0), 0, -70, 2.0), 0.55)
+    if frog_inside:  # the carved frog sits on the lantern's floor: its shadow shows through the lit paper
+        g += faded(place(lambda: frog(INK, 0), 0, -130, 1.6), 0.4)
     return g
 
 
@@ -1015,7 +1057,7 @@ def kitchen_table(open_=False, eraser=False):
 
 def room_02(cleared=()):
     sink_state = "on" if "LogicFlag036" in cleared else "off" if "LogicFlag025" in cleared else "rope"
-    g = room_base(575, lit=(330, 250))
+    g = room_base(575, lit=(330, 250), wainscot=True)
     g += place(lambda: sink_corner(sink_state), L.SINK_MAIN[0], L.SINK_MAIN[1] + 40, 0.45)
     g += place(stove, L.STOVE_MAIN[0], L.STOVE_MAIN[1], 0.75)
     g += place(pantry, L.PANTRY_MAIN[0], L.PANTRY_MAIN[1], 0.5, "LogicFlag026" in cleared)
@@ -1103,18 +1145,21 @@ def basket_view(state):
 
 
 def stove_gap(state):
-    """Beside the stove: a narrow gap by the wall where the dragonfly figure
-    fell (gap); pulled out with the tongs (out); gone (empty)."""
+    """Beside the stove: the narrow gap between its iron side and the wall board,
+    where the dragonfly figure fell (gap); pulled out with the tongs (out);
+    gone (empty)."""
     g = closeup_wall(lit=(200, 300)) + mat_floor(560)
-    g += rect(-20, 40, 420, 560, NIGHT, 16) + rect(-20, 40, 420, 560, HERON, 16, 0, 0.25) + glow(200, 300, 200, LANTERN, 0.3)
-    g += rect(400, 40, 80, 560, INK, 0, 0, 0.75)
+    g += rect(160, -20, 40, 160, NIGHT, 4) + shade(160, -20, 14, 160)  # the stove pipe
+    g += rect(30, 120, 410, 440, NIGHT, 24) + rect(30, 120, 410, 440, HERON, 24, 0, 0.3) + highlight(50, 136, 12, 400, 6)
+    g += rect(90, 250, 220, 150, INK, 14) + rect(104, 262, 192, 126, LANTERN, 10, 0, 0.7) + glow(200, 325, 160, LANTERN, 0.55)
+    g += rect(60, 560, 40, 60, NIGHT, 4) + rect(370, 560, 40, 60, NIGHT, 4)
+    g += rect(440, 60, 90, 580, INK, 0, 0, 0.78) + rect(530, 40, 60, 620, CEDAR, 4) + shade(530, 40, 20, 620)
     if state == "gap":
-        g += place(lambda: figure("dragonfly"), 80, -120, 1.2) + glint(460, 470, 14)
-        g += faded(place(lambda: rect(-40, -200, 80, 400, INK, 0, 0), 80, -40, 1.0), 0.15)
+        g += faded(place(lambda: figure("dragonfly"), 125, -110, 0.9), 0.75) + glint(500, 440, 14)
     if state in ("out", "empty"):
-        g += place(tongs_shape, 220, -280, 0.9)
+        g += place(tongs_shape, 0, -300, 0.8)
     if state == "out":
-        g += place(lambda: figure("dragonfly"), 230, -200, 2.4) + glint(660, 520, 16)
+        g += place(lambda: figure("dragonfly"), -160, -200, 2.2) + glint(280, 490, 16)
     return g
 
 
@@ -1363,7 +1408,7 @@ def niche(state="curtain", bat=None):
     if bat == "sleep":
         g += moved(bat_shape(True), -44, -70, 0.5)
     elif bat is not None:
-        bx, by = [(-40, -60), (40, -40), (30, 40), (-40, 20)][bat]
+        bx, by = [(-48, 10), (50, -10), (44, 66), (-46, 70)][bat]
         g += moved(bat_shape(False, bat % 2), bx, by, 0.6)
     if state == "curtain":
         g += path("M-84 -96 Q 0 -110 84 -96 L 84 100 L -84 100 Z", MARSH)
@@ -1402,9 +1447,10 @@ def bat_shape(sleeping=False, wings_up=0):
 
 def symbol(kind, fill=None):
     """A painted symbol, 60 across: a creature, a moon, or a reed."""
-    if kind == "reed":
-        return (path("M0 30 Q 4 -6 0 -34", "none", 5, outline_colour=MARSH if fill is None else fill)
-                + ellipse(0, -34, 6, 14, CEDAR if fill is None else fill, 0))
+    if kind == "reed":  # a bulrush: a stalk, a leaf, its brown head
+        stalk = MARSH if fill is None else fill
+        return (stroke("M0 32 Q 3 0 0 -18", 6, stalk) + path("M0 30 Q -26 8 -22 -20 Q -10 6 4 24 Z", stalk)
+                + rect(-8, -40, 16, 30, CEDAR if fill is None else fill, 8) + line(0, -40, 0, -50, 3))
     return creature(kind, fill)
 
 
@@ -1472,6 +1518,7 @@ def room_04(base="before", cleared=()):
     g += ceiling_with_hatch(base != "before")
     g += place(oars, 290, 220, 0.6) if False else ""
     g += place(lambda: rect(-20, -160, 40, 320, REED, 6) + line(0, -160, 0, -200, 3), 300, 80, 0.8)  # a fishing rod on its hooks
+    g += place(coat_pegs, -272, 196, 0.8)
     g += place(niche, L.NICHE_MAIN[0], L.NICHE_MAIN[1], 0.9, "lit" if base == "after" else "curtain")
     g += place(tool_chest, L.CHEST_MAIN[0], L.CHEST_MAIN[1], 1.0, "LogicFlag003" in cleared)
     g += place(chimes, L.CHIMES_MAIN[0], L.CHIMES_MAIN[1], 0.55)
@@ -1583,12 +1630,13 @@ def tansu(d1="nopull", d2="shut", d3="shut", top_items=True):
     g = rect(-130, -130, 260, 260, CEDAR, 6) + shade(-130, 100, 260, 30, 6) + rect(-136, -140, 272, 16, CEDAR, 4)
     for i, (state, kind) in enumerate(((d1, "pull"), (d2, "iron"), (d3, "brass"))):
         y = -114 + i * 82
-        if state == "open":
-            g += rect(-124, y - 6, 248, 76, CEDAR, 4) + rect(-118, y - 6, 236, 14, NIGHT, 2, 0, 0.6)
-            g += rect(-124, y + 8, 248, 62, CEDAR, 4) + highlight(-118, y + 12, 236, 4, 2)
+        if state == "open":  # pulled out: the dark hollow above, the drawer's sides and its front lower
+            g += rect(-120, y, 240, 70, NIGHT, 4) + rect(-120, y, 240, 70, INK, 4, 0, 0.4)
+            g += polygon([(-120, y + 4), (-132, y + 20), (132, y + 20), (120, y + 4)], CEDAR)
+            g += rect(-132, y + 18, 264, 62, CEDAR, 4) + highlight(-126, y + 22, 252, 4, 2) + shade(-132, y + 64, 264, 16, 4)
         else:
             g += rect(-120, y, 240, 70, CEDAR, 4) + highlight(-114, y + 4, 228, 4, 2)
-        cy = y + (40 if state == "open" else 35)
+        cy = y + (49 if state == "open" else 35)
         if kind == "pull":
             if state == "nopull":
                 g += circle(-20, cy, 4, INK, 0) + circle(20, cy, 4, INK, 0)
@@ -1685,7 +1733,7 @@ def medicine_cabinet(open_=False, salve=False):
             g += moved(salve_jar(), 0, -20, 0.7)
         g += moved(lambda_bottle(), -40, 40, 0.6) + moved(lambda_bottle(), 40, 40, 0.6)
     else:
-        g += rect(-20, -80, 40, 20, LOTUS, 4) + path("M-8 -70 l 16 0 M 0 -78 l 0 16", "none", 4, outline_colour=MOON)
+        g += rect(-24, -82, 48, 24, LOTUS, 6) + path("M-12 -66 q 10 -18 26 -12 q -8 16 -26 12 z", MARSH, 2)
         for x in (-46, 0, 46):
             g += circle(x, 20, 20, MOON) + circle(x, 20, 6, INK, 0, 0.3)
     return g
@@ -1859,13 +1907,23 @@ def room_07(cleared=()):
     g += place(lambda: rect(-60, -10, 120, 14, CEDAR, 4) + line(-46, 4, -52, 70, 8) + line(46, 4, 52, 70, 8), L.TOOLBOX_MAIN[0], -230, 1.0)
     g += place(toolbox, L.TOOLBOX_MAIN[0], L.TOOLBOX_MAIN[1], 0.9, "LogicFlag004" in cleared, False)
     g += place(float_shelf, 180, 120, 0.9) + place(lambda: wall_lamp(True), 150, 260, 0.8)
+    g += place(heron_scroll, 60, 120, 1.0)
+    return g
+
+
+def heron_scroll():
+    """A hanging scroll with two herons at dusk: the keeper's own painting."""
+    g = rect(-46, -110, 92, 10, CEDAR, 4) + rect(-40, -100, 80, 200, MOON, 2) + rect(-46, 100, 92, 10, CEDAR, 4)
+    g += line(-30, -112, 0, -132, 2) + line(30, -112, 0, -132, 2)
+    g += circle(18, -60, 14, LOTUS, 0, 0.6) + reeds(-36, 90, 72, 60, 5, MARSH, 2, heads=False)
+    g += moved(heron_far(0, 0, 1.0), -10, 70, 1.3) + moved(heron_far(0, 0, 1.0), 18, 60, 0.9)
     return g
 
 
 def room_08(cleared=()):
     g = loft_base(lit=(200, 250))
     g += window(420, 150, 170, 130)
-    g += place(telescope, 215, 0, 0.9)
+    g += place(telescope, 175, -10, 0.85)
     g += place(bookshelf, -230, 20, 0.9)
     g += place(marsh_map, -40, 170, 0.9)
     g += place(desk, L.DESK_MAIN[0], L.DESK_MAIN[1], 1.0, "LogicFlag009" in cleared, True)
