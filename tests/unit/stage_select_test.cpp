@@ -28,15 +28,19 @@ TEST(StageSelect, CardsOfBuiltStagesOpenAndMissingOnesStayPut) {
     EXPECT_EQ(button->interactable, exists) << card;
   }
 
-  // Even a missing stage's card made tappable must leave the scene as it is.
-  d.Get<eng::Button>("/StageSelect/Stage02")->interactable = true;
-  ASSERT_EQ(d.Tap("/StageSelect/Stage02"), "");
+  // Even a missing stage's card made tappable must leave the scene as it is:
+  // the first card after the built stages.
+  const std::string missing = fmt::format("/StageSelect/Stage{:02d}", built - 1);
+  d.Get<eng::Button>(missing)->interactable = true;
+  ASSERT_EQ(d.Tap(missing), "");
   d.Advance(2.0f);
   EXPECT_FALSE(d.GetEngine().QuitRequested());
   EXPECT_NE(d.Find("/StageSelect"), nullptr);
   const auto& lines = eng::Log::Lines();
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                          [](const std::string& l) { return l.find("no scene at build index 3") != std::string::npos; }));
+                          [&](const std::string& l) {
+                            return l.find(fmt::format("no scene at build index {}", built)) != std::string::npos;
+                          }));
 
   // Lark's card opens its stage.
   ASSERT_EQ(d.Tap("/StageSelect/Stage01"), "");
