@@ -219,6 +219,35 @@ void BM_DrawGameView60Images20Texts(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawGameView60Images20Texts)->Unit(benchmark::kMillisecond);
 
+// The same frame while a cross-fade is under way: the frame before it is
+// blended over the whole target as well (a fade that never ends, since the
+// clock does not move).
+void BM_DrawGameViewCrossFading(benchmark::State& state) {
+  eng::Log::SetQuiet(true);
+  eng::TestDriver d(art().root);
+  d.Load("scenes/game.yaml");
+  eng::FrameDrawer drawer(art().root);
+  drawer.EnableCrossFades(true);
+  eng::SoftwareRenderer target(720, 1280);
+  drawer.Draw(target, d.GetEngine());
+  d.GetEngine().CrossFade(1e6f);
+  drawer.Draw(target, d.GetEngine());  // takes the picture that fades
+  if (!drawer.CrossFading()) std::abort();
+  for (auto _ : state) {
+    drawer.Draw(target, d.GetEngine());
+    benchmark::DoNotOptimize(target.Pixel(360, 640));
+  }
+}
+BENCHMARK(BM_DrawGameViewCrossFading)->Unit(benchmark::kMillisecond);
+
+// What a cross-fade costs once, when it starts: a copy of the frame.
+void BM_SnapshotFrame720x1280(benchmark::State& state) {
+  eng::SoftwareRenderer target(720, 1280);
+  target.Clear({0.2f, 0.3f, 0.4f, 1});
+  for (auto _ : state) benchmark::DoNotOptimize(target.Snapshot());
+}
+BENCHMARK(BM_SnapshotFrame720x1280)->Unit(benchmark::kMillisecond);
+
 // From the start of the scene load to the first frame drawn; the engine is
 // made before the clock starts, the drawer (and its empty cache) within.
 void BM_FirstFrame150Svgs(benchmark::State& state) {

@@ -191,7 +191,12 @@ int RunHeadless(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
   if (!o.screenshotDir.empty()) {
     runner.screenshotDir = o.screenshotDir;
     drawer = std::make_unique<FrameDrawer>(engine.AssetRoot());
-    runner.screenshot = [&](const std::string& path) { return SaveScreenshot(engine, *drawer, path); };
+    // A shot shows the state reached, not a view fading in, unless a script
+    // asks to look at the fades (`set shots.crossfade true`).
+    runner.screenshot = [&](const std::string& path) {
+      drawer->EnableCrossFades(engine.GetSettings().GetBool("shots.crossfade", false));
+      return SaveScreenshot(engine, *drawer, path);
+    };
   }
   if (!o.script.empty()) {
     const int failures = runner.RunFile(o.script);

@@ -1,14 +1,28 @@
 #include "engine/input.h"
 
+#include <algorithm>
+
 #include "engine/ui.h"
 
 namespace eng {
 
 Button* Input::PressedButton() const { return pressed_.Get(); }
 
-void Input::Process() {
+void Input::FingerDown(long long id) {
+  if (std::find(fingers_.begin(), fingers_.end(), id) == fingers_.end()) fingers_.push_back(id);
+}
+
+void Input::FingerUp(long long id) { std::erase(fingers_, id); }
+
+void Input::Process(const std::function<void()>& afterClick) {
   backThisFrame_ = backQueued_;
   backQueued_ = false;
+  const bool reveal = revealKey_ || fingers_.size() >= 2;
+  if (reveal && !revealHeld_) {
+    if (Button* b = pressed_.Get()) b->pressed = false;
+    pressed_.Reset();
+  }
+  revealHeld_ = reveal;
   auto events = std::move(queue_);
   queue_.clear();
   for (auto& e : events) {
@@ -30,7 +44,10 @@ void Input::Process() {
         b->pressed = false;
         // A click is a press and a release on the same button.
         HitResult r = HitTest(e.position);
-        if (r.button == b) b->Click();
+        if (r.button == b) {
+          b->Click();
+          if (afterClick) afterClick();
+        }
         break;
       }
       case PointerEvent::Kind::Move: {

@@ -195,6 +195,13 @@ std::string cmdBack(ScriptContext& c, const std::vector<std::string>& a) {
   return {};
 }
 
+std::string cmdReveal(ScriptContext& c, const std::vector<std::string>& a) {
+  if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return "usage: reveal on|off";
+  c.engine.GetInput().SetRevealKey(a[0] == "on");
+  c.runner.Frames(1);
+  return {};
+}
+
 std::string cmdVisible(ScriptContext& c, const std::vector<std::string>& a, bool want) {
   if (auto u = needArgs(a, 1, want ? "expect visible PATH" : "expect hidden PATH"); !u.empty()) return u;
   Node* n = findNode(c.engine, a[0]);
@@ -256,6 +263,7 @@ void RegisterEngineCommands() {
   ScriptCommands::Register("tap", cmdTap);
   ScriptCommands::Register("wait", cmdWait);
   ScriptCommands::Register("back", cmdBack);
+  ScriptCommands::Register("reveal", cmdReveal);
   ScriptCommands::Register("expect visible", [](ScriptContext& c, const std::vector<std::string>& a) { return cmdVisible(c, a, true); });
   ScriptCommands::Register("expect hidden", [](ScriptContext& c, const std::vector<std::string>& a) { return cmdVisible(c, a, false); });
   ScriptCommands::Register("expect text", cmdText);

@@ -1,6 +1,7 @@
 // All progress of a stage: inventory slots, item states, flag cells, and the
-// transient puzzle-input reset bits. Every change is written at once, one
-// whole list per key.
+// transient puzzle-input reset bits. Every change goes to the save store at
+// once, one whole list per key; the store writes what one tap changed in one
+// durable write when the tap's handlers return.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/object.h"
 #include "game/core/enums.h"
 #include "game/core/scene_singleton.h"
+#include "game/core/stage_save_check.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ class DataManager : public SceneSingleton<DataManager> {
   static constexpr int FLAG_NUM = static_cast<int>(LogicFlags::Max);
 
   void OnCreate() override;
+  // A stage scene without stage settings could never save: rejected at load.
+  std::string ValidateInScene(const std::vector<eng::Node*>& sceneRoots) const override;
 
   void Load();
   void Save();
@@ -45,6 +49,10 @@ class DataManager : public SceneSingleton<DataManager> {
   bool LoadSoundSetting() const;
   void SaveGameStarted(bool isStarted);
   bool LoadGameStarted() const;
+  // The hot-spot reveal option, kept beside the sound setting; off when
+  // absent.
+  void SaveHotSpotReveal(bool on);
+  bool LoadHotSpotReveal() const;
 
   void ResetInput();
   void SaveInput(LogicFlags flagType);
@@ -59,12 +67,13 @@ class DataManager : public SceneSingleton<DataManager> {
   }
 
  private:
-  static constexpr const char* SAVE_KEY_DATA_CREATED = "is_data_created";
-  static constexpr const char* SAVE_KEY_ITEM_BELONGING = "item_belonging";
-  static constexpr const char* SAVE_KEY_ITEM_STATUS = "item_status";
-  static constexpr const char* SAVE_KEY_FLAG_STATUS = "flag_status";
+  static constexpr const char* SAVE_KEY_DATA_CREATED = STAGE_KEY_DATA_CREATED;
+  static constexpr const char* SAVE_KEY_ITEM_BELONGING = STAGE_KEY_ITEM_BELONGING;
+  static constexpr const char* SAVE_KEY_ITEM_STATUS = STAGE_KEY_ITEM_STATUS;
+  static constexpr const char* SAVE_KEY_FLAG_STATUS = STAGE_KEY_FLAG_STATUS;
   static constexpr const char* SAVE_KEY_SOUND_SETTINGS = "sound_setting";
   static constexpr const char* SAVE_KEY_GAME_STARTED = "is_game_started";
+  static constexpr const char* SAVE_KEY_HOTSPOT_REVEAL = "hotspot_reveal";
 
   ItemStatus getItemStatus(ItemTypes type) const;
   bool canSave() const;

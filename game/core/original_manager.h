@@ -18,9 +18,18 @@ class OriginalManager : public eng::Component {
   // Text ids of the hint for the current progress and, when there is one,
   // of its answer. Never empty. Reads progress, changes nothing.
   virtual std::vector<int> showHintMessage() = 0;
+  // Every result showHintMessage can give, for the checks that lay each hint
+  // page out; empty when the stage does not say.
+  virtual std::vector<std::vector<int>> HintResults() const { return {}; }
 
   // The component on the node tagged "Original", or null.
   static OriginalManager* Find();
+  // The same within a tree that is not in a scene yet (scene checks at
+  // load): a shown node tagged "Original" under root, or root itself.
+  static OriginalManager* FindIn(eng::Node& root);
+
+  // A save file name the store would refuse means a stage that never saves.
+  std::string Validate() const override;
 
   template <class D>
   static void describe(D& d) {
@@ -41,6 +50,7 @@ class FixedHintOriginalManager : public OriginalManager {
  public:
   std::vector<int> hintIds{1};
   std::vector<int> showHintMessage() override;
+  std::vector<std::vector<int>> HintResults() const override { return {hintIds.empty() ? std::vector<int>{0} : hintIds}; }
 
   template <class D>
   static void describe(D& d) {

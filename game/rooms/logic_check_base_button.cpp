@@ -2,6 +2,8 @@
 
 #include "game/core/data_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/rooms/room.h"
+#include "game/ui/panel_shake.h"
 
 namespace game {
 
@@ -28,6 +30,10 @@ bool LogicCheckBaseButton::isCorrect() const {
 void LogicCheckBaseButton::OnClicked() {
   if (!isCorrect()) {
     SoundManager::Play(incorrectSound);
+    // The puzzle's panel (the button's group of dials) shakes; a button
+    // standing in the room itself shakes alone, never the room picture.
+    eng::Node* parent = GetNode().Parent();
+    PanelShake::Shake(parent && !parent->GetComponent<Room>() ? *parent : GetNode());
     return;
   }
   // Solved puzzles are not skipped: a reachable check button replays its

@@ -3,6 +3,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/rooms/room_manager.h"
+#include "game/ui/panel_shake.h"
 
 namespace game {
 
@@ -57,6 +58,7 @@ void MoveAfterOrderLogicRoomManager::TapOrderAnswerButton(EventButton*) {
   // The enter button's own click sound is not played: only the verdict.
   if (!isCorrect()) {
     SoundManager::Play(incorrectSound);
+    if (eng::Node* panel = inputUI.Get()) PanelShake::Shake(*panel);
     Reset();
     UpdateScreen();
     return;

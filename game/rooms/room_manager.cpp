@@ -1,5 +1,6 @@
 #include "game/rooms/room_manager.h"
 
+#include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
 
@@ -24,6 +25,7 @@ void RoomManager::MoveRoom(Room* directionRoom) {
     eng::LogInfo("RoomManager: move to no room ignored");
     return;
   }
+  eng::Engine::Get().CrossFade(ROOM_CROSS_FADE);
   if (Room* current = currentRoom.Get()) {
     current->GetNode().SetActive(false);
     previousRoom = current->GetNode().Name();

@@ -12,6 +12,9 @@
 
 namespace game {
 
+// A change of room cross-fades for this long; the new room takes taps at once.
+inline constexpr float ROOM_CROSS_FADE = 0.15f;
+
 class RoomManager : public SceneSingleton<RoomManager> {
  public:
   eng::Handle<ArrowButton> leftArrowButton;

@@ -7,6 +7,7 @@
 #include "engine/node.h"
 #include "game/rooms/escape_game_utils.h"
 #include "game/services/platform_branch.h"
+#include "game/ui/text_manager.h"
 
 namespace game {
 
@@ -145,8 +146,27 @@ void AdsManager::HandleRewardBasedVideoFailedToLoad(eng::Object* sender, AdError
   if (!OnCompleteReward.Empty()) OnCompleteReward.Invoke(false);
 }
 
+// The house-ad frames speak the player's language: their words follow each
+// load of the text tables (ids 40 to 44 of the common table).
+void AdsManager::applyFrameTexts() {
+  if (TextManager::Generation() == textGeneration) return;
+  textGeneration = TextManager::Generation();
+  eng::ads::HouseAdTexts texts;
+  auto take = [](std::string& field, int id) {
+    if (std::string t = TextManager::Get(id); !t.empty()) field = std::move(t);
+  };
+  take(texts.banner, 40);
+  take(texts.interstitialTitle, 41);
+  take(texts.interstitialBody, 40);
+  take(texts.videoTitle, 42);
+  take(texts.videoWatch, 43);
+  take(texts.videoEarned, 44);
+  AdNetwork::Get().SetTexts(texts);
+}
+
 void AdsManager::OnFrame(float dt) {
   if (IsDuplicate()) return;
+  applyFrameTexts();
   destroyedAds.clear();
   // Replaced videos that can no longer report are let go.
   std::erase_if(replacedRewarded, [](const std::unique_ptr<eng::ads::RewardedAd>& r) {

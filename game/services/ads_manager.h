@@ -78,6 +78,7 @@ class AdsManager : public SceneSingleton<AdsManager> {
   void HandleRewardBasedVideoClosed(eng::Object* sender);
   void HandleRewardBasedVideoFailedToLoad(eng::Object* sender, eng::ads::AdError args);
   const std::string& unitId(const std::string& ios, const std::string& android) const;
+  void applyFrameTexts();
 
   std::unique_ptr<eng::ads::BannerView> bannerView;
   std::unique_ptr<eng::ads::InterstitialAd> interstitial;
@@ -89,6 +90,7 @@ class AdsManager : public SceneSingleton<AdsManager> {
   // from inside the old ad's own event.
   std::vector<std::unique_ptr<eng::ads::AdObject>> destroyedAds;
   float elapsedTime = 0;
+  int textGeneration = -1;  // the text tables the frames were last given
   bool loadBanner = true, loadInterstitial = true, loadReward = true;
 };
 

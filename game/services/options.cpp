@@ -28,6 +28,22 @@ void SoundButton::changeSoundSettings(bool isSoundOff) {
   eng::Engine::Get().Sound().SetMuted(isSoundOff);
 }
 
+void HotSpotRevealButton::OnCreate() { buttonImage.Reset(GetNode().GetComponent<eng::Image>()); }
+
+void HotSpotRevealButton::OnActivate() { show(DataManager::Instance().LoadHotSpotReveal()); }
+
+void HotSpotRevealButton::OnClicked() {
+  SoundManager::Play("button");
+  DataManager& data = DataManager::Instance();
+  const bool on = !data.LoadHotSpotReveal();
+  data.SaveHotSpotReveal(on);
+  show(on);
+}
+
+void HotSpotRevealButton::show(bool on) {
+  if (eng::Image* img = buttonImage.Get()) img->sprite = on ? onSprite : offSprite;
+}
+
 void OptionsOpenButton::OnCreate() { titleManager.Reset(FindTitleManager()); }
 void OptionsOpenButton::OnStart() { GetNode().SetActive(false); }
 
@@ -92,6 +108,7 @@ void ShowNodeButton::Hide() {
 
 ESCAPE_COMPONENT(ShowNodeButton);
 ESCAPE_COMPONENT(SoundButton);
+ESCAPE_COMPONENT(HotSpotRevealButton);
 ESCAPE_COMPONENT(OptionsOpenButton);
 ESCAPE_COMPONENT(OptionsCloseButton);
 ESCAPE_COMPONENT(ReviewButton);

@@ -36,6 +36,30 @@ class SoundButton : public eng::Component {
   void changeSoundSettings(bool isSoundOff);
 };
 
+// The hot-spot reveal option's switch (in the options and help dialogs):
+// shows the stored state each time it is shown, flips and saves it on a tap.
+class HotSpotRevealButton : public eng::Component {
+ public:
+  eng::Sprite onSprite;
+  eng::Sprite offSprite;
+  eng::Handle<eng::Image> buttonImage;
+
+  void OnCreate() override;
+  void OnActivate() override;
+  void OnClicked();
+
+  template <class D>
+  static void describe(D& d) {
+    d.template base<eng::Component>();
+    d.field("onSprite", &HotSpotRevealButton::onSprite);
+    d.field("offSprite", &HotSpotRevealButton::offSprite);
+    d.click("OnClicked", &HotSpotRevealButton::OnClicked);
+  }
+
+ private:
+  void show(bool on);
+};
+
 class OptionsOpenButton : public eng::Component {
  public:
   eng::Handle<TitleManager> titleManager;

@@ -11,6 +11,7 @@
 #include "game/rooms/escape_game_utils.h"
 #include "game/services/ads_manager.h"
 #include "game/ui/screen_fader.h"
+#include "game/ui/timed_note.h"
 
 namespace game {
 
@@ -54,10 +55,17 @@ void StageSelectManager::OnStart() {
   if (ScreenFader::Exists()) ScreenFader::Instance().FadeIn();
 }
 
-void StageSelectButton::OnStart() {
-  eng::Text* t = titleText.Get();
-  if (!t) return;
-  const bool cleared = SaveStoreManager::Load<bool>(t->text, COLLECTION_FILE, false);
+void StageSelectButton::OnStart() { ShowMark(); }
+
+std::string StageSelectButton::Key() const {
+  if (!titleKey.empty()) return titleKey;
+  const eng::Text* t = titleText.Get();
+  return t ? t->text : std::string();
+}
+
+void StageSelectButton::ShowMark() {
+  if (!titleText && titleKey.empty()) return;
+  const bool cleared = SaveStoreManager::Load<bool>(Key(), COLLECTION_FILE, false);
   if (eng::Image* img = clearImage.Get()) img->sprite = cleared ? checkOnSprite : checkOffSprite;
 }
 
@@ -68,6 +76,7 @@ void StageSelectButton::OnClicked() {
   const auto& builds = eng::Engine::Get().Scenes().BuildList();
   if (sceneIndex < 0 || sceneIndex >= static_cast<int>(builds.size())) {
     eng::LogInfo("stage select: no scene at build index {}", sceneIndex);
+    if (TimedNote* note = lockedNote.Get()) note->Show();
     return;
   }
   if (!ScreenFader::Exists()) {

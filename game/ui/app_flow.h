@@ -33,26 +33,38 @@ class StageSelectManager : public eng::Component {
   }
 };
 
+class TimedNote;
+
 class StageSelectButton : public eng::Component {
  public:
   int sceneIndex = 0;
   eng::Handle<eng::Text> titleText;
+  // The key of the stage's cleared mark in "Collection" where the card
+  // shows a translated name; empty: the title text's text is the key.
+  std::string titleKey;
   eng::Sprite checkOnSprite;
   eng::Sprite checkOffSprite;
   eng::Handle<eng::Image> clearImage;
+  // Shown when the card has no stage behind it (may be absent).
+  eng::Handle<TimedNote> lockedNote;
 
   void OnStart() override;
   void OnClicked();
   void OnEndCallback();
+  // The mark of the stage's stored clear (the start hook does it too).
+  void ShowMark();
+  std::string Key() const;
 
   template <class D>
   static void describe(D& d) {
     d.template base<eng::Component>();
     d.field("sceneIndex", &StageSelectButton::sceneIndex);
     d.field("titleText", &StageSelectButton::titleText);
+    d.field("titleKey", &StageSelectButton::titleKey);
     d.field("checkOnSprite", &StageSelectButton::checkOnSprite);
     d.field("checkOffSprite", &StageSelectButton::checkOffSprite);
     d.field("clearImage", &StageSelectButton::clearImage);
+    d.field("lockedNote", &StageSelectButton::lockedNote);
     d.click("OnClicked", &StageSelectButton::OnClicked);
   }
 };

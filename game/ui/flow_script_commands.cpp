@@ -1,5 +1,6 @@
 // Play-script commands for the app flow: which view is up, what the hint
-// selector says, a stage's cleared mark, the last link opened.
+// selector says, a stage's cleared mark, the last link opened, who waits for
+// a rewarded video.
 #include <fmt/format.h>
 
 #include "engine/engine.h"
@@ -7,6 +8,7 @@
 #include "engine/script.h"
 #include "game/core/original_manager.h"
 #include "game/core/save_store_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/ui/game_manager.h"
 #include "game/ui/title_manager.h"
 
@@ -75,6 +77,18 @@ std::string expectURL(eng::ScriptContext& c, const std::vector<std::string>& a) 
   return {};
 }
 
+// How many handlers wait for the end of a rewarded video.
+std::string expectRewardWaiters(eng::ScriptContext&, const std::vector<std::string>& a) {
+  if (a.size() != 1) return "usage: expect reward waiters N";
+  char* end = nullptr;
+  const long want = std::strtol(a[0].c_str(), &end, 10);
+  if (!end || *end || want < 0) return fmt::format("'{}' is not a count", a[0]);
+  const std::size_t got = AdsManager::Exists() ? AdsManager::Instance().OnCompleteReward.Count() : 0;
+  if (got != static_cast<std::size_t>(want))
+    return fmt::format("expected {} handlers waiting for the rewarded video, there are {}", want, got);
+  return {};
+}
+
 // Shows a node as scene code would (for screenshots of views that play
 // cannot reach, such as the options dialog whose open button hides itself).
 std::string show(eng::ScriptContext& c, const std::vector<std::string>& a) {
@@ -92,6 +106,7 @@ const bool registered = [] {
   eng::ScriptCommands::Register("expect hint", expectHint);
   eng::ScriptCommands::Register("expect cleared", expectCleared);
   eng::ScriptCommands::Register("expect url", expectURL);
+  eng::ScriptCommands::Register("expect reward waiters", expectRewardWaiters);
   return true;
 }();
 

@@ -1,6 +1,10 @@
 #include "game/ui/hint_dialog.h"
 
+#include <algorithm>
+
+#include "engine/log.h"
 #include "engine/node.h"
+#include "engine/text_layout.h"
 #include "game/core/original_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/services/ads_manager.h"
@@ -26,6 +30,39 @@ void HintDialog::OnCreate() {
   textManager.Reset(FindTextManager());
 }
 
+HintDialog::PageLayout HintDialog::LayOut(const std::string& hint, const std::string& answer) {
+  PageLayout out;
+  eng::Text* h = hintText.Get();
+  eng::Text* a = answerText.Get();
+  eng::Node* area = textArea.Get();
+  if (!h || !area) return out;
+  // The sizes the scene gives, before any page stepped them down.
+  if (hintFontSize_ == 0) hintFontSize_ = h->fontSize;
+  if (a && answerFontSize_ == 0) answerFontSize_ = a->fontSize;
+  const float width = area->size.x, room = area->size.y;
+  const bool withAnswer = a && !answer.empty();
+  auto total = [&] { return out.hintHeight + (withAnswer ? ANSWER_GAP + out.answerHeight : 0); };
+  for (int step = 0;; ++step) {
+    out.hintSize = std::max(MIN_FONT_SIZE, hintFontSize_ - step);
+    out.answerSize = std::max(MIN_FONT_SIZE, answerFontSize_ - step);
+    out.hintHeight = eng::MeasureText(hint, out.hintSize, h->bold, width).height;
+    out.answerHeight = withAnswer ? eng::MeasureText(answer, out.answerSize, a->bold, width).height : 0;
+    out.fits = total() <= room;
+    if (out.fits || (out.hintSize == MIN_FONT_SIZE && (!withAnswer || out.answerSize == MIN_FONT_SIZE))) break;
+  }
+  const float top = area->position.y + std::min(total(), room) / 2;
+  h->fontSize = out.hintSize;
+  h->GetNode().size = {width, out.hintHeight};
+  h->GetNode().position = {area->position.x, top - out.hintHeight / 2, 0};
+  if (a) {
+    a->fontSize = out.answerSize;
+    a->GetNode().size = {width, out.answerHeight};
+    a->GetNode().position = {area->position.x, top - out.hintHeight - ANSWER_GAP - out.answerHeight / 2, 0};
+  }
+  if (!out.fits) eng::LogInfo("hint page: the texts do not fit even at size {}", MIN_FONT_SIZE);
+  return out;
+}
+
 void HintDialog::OnActivate() {
   setShown(confirmHintUI, true);
   setShown(hintUI, false);
@@ -44,13 +81,16 @@ void HintDialog::ShowHint() {
   const std::string answer = ids.size() >= 2 ? TextManager::Get(ids[1]) : std::string();
   if (eng::Text* t = hintText.Get()) t->text = hint;
   if (eng::Text* t = answerText.Get()) t->text = answer;
+  LayOut(hint, answer);
   setShown(answerButton, !answer.empty());
   moveX(closeButton, answer.empty() ? 0.0f : 180.0f);
   showHintUI();
 }
 
 void HintDialog::ShowError() {
-  if (eng::Text* t = hintText.Get()) t->text = TextManager::Get(18);
+  const std::string error = TextManager::Get(18);
+  if (eng::Text* t = hintText.Get()) t->text = error;
+  LayOut(error, {});
   showHintUI();
   setShown(answerButton, false);
   moveX(closeButton, 0);

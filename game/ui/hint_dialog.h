@@ -14,12 +14,26 @@ class EscapeTextManager;
 
 class HintDialog : public eng::Component {
  public:
+  // Below this a hint is no longer comfortable to read on a phone.
+  static constexpr int MIN_FONT_SIZE = 22;
+  static constexpr float ANSWER_GAP = 18;  // between the hint and the answer
+
+  // How the page was laid out (the measured heights, in canvas units).
+  struct PageLayout {
+    bool fits = true;
+    int hintSize = 0, answerSize = 0;
+    float hintHeight = 0, answerHeight = 0;
+  };
+
   eng::Handle<eng::Node> confirmHintUI;
   eng::Handle<eng::Node> hintUI;
   eng::Handle<eng::Text> hintText;
   eng::Handle<eng::Text> answerText;
   eng::Handle<eng::Node> answerButton;
   eng::Handle<eng::Node> closeButton;
+  // Where the hint and the answer may go: under the title, above the
+  // buttons (a node of the hint page, the texts' parent).
+  eng::Handle<eng::Node> textArea;
   eng::Handle<OriginalManager> originalManager;
   eng::Handle<EscapeTextManager> textManager;
 
@@ -27,6 +41,10 @@ class HintDialog : public eng::Component {
   void OnActivate() override;
   void ShowHint();
   void ShowError();
+  // Lays hint and answer out from their measured text inside textArea: the
+  // answer below the hint, the pair centred, both at their scene sizes or
+  // stepped down together as far as MIN_FONT_SIZE until they fit.
+  PageLayout LayOut(const std::string& hint, const std::string& answer);
 
   template <class D>
   static void describe(D& d) {
@@ -37,10 +55,14 @@ class HintDialog : public eng::Component {
     d.field("answerText", &HintDialog::answerText);
     d.field("answerButton", &HintDialog::answerButton);
     d.field("closeButton", &HintDialog::closeButton);
+    d.field("textArea", &HintDialog::textArea);
   }
 
  protected:
   void showHintUI();
+
+ private:
+  int hintFontSize_ = 0, answerFontSize_ = 0;  // as the scene sets them
 };
 
 class HintButton : public eng::Component {

@@ -45,6 +45,9 @@ void TextEffectPlayer::OnFrame(float dt) {
 void TextEffectPlayer::apply() {
   auto* t = GetNode().GetComponent<eng::Text>();
   if (!t) return;
+  // A text that its tables fill once it is first shown (on the frame after
+  // the dialog opened) is taken up then.
+  if (full_.empty()) full_ = t->text;
   const std::size_t total = Utf8Length(full_);
   const float shown = std::max(0.0f, time_) * std::max(1.0f, charactersPerSecond);
   const std::size_t count = std::min<std::size_t>(total, static_cast<std::size_t>(shown));
@@ -53,7 +56,7 @@ void TextEffectPlayer::apply() {
   const float progress = total ? static_cast<float>(count) / static_cast<float>(total) : 1.0f;
   const float s = 1.0f + (popScale - 1.0f) * (1.0f - progress);
   GetNode().scale = {s, s, 1};
-  if (count >= total && time_ >= 0) {
+  if (count >= total && time_ >= 0 && (total > 0 || time_ > 0)) {
     playing_ = false;
     GetNode().scale = {1, 1, 1};
   }

@@ -12,6 +12,7 @@
 #include "game/core/save_store_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/ui/screen_fader.h"
+#include "game/ui/stage_list.h"
 #include "game/ui/title_manager.h"
 
 namespace game {
@@ -66,7 +67,16 @@ bool TextManager::IsPlainLanguageName(const std::string& language) {
 }
 
 void TextManager::Init(const std::string& strLanguage) {
+  language = strLanguage;
+  ++generation;
   SetLangDict(GetTextAsset(strLanguage, false), dict);
+  SetLangDict(GetTextAsset(strLanguage, true), commonDict);
+}
+
+void TextManager::InitCommon(const std::string& strLanguage) {
+  language = strLanguage;
+  ++generation;
+  dict.clear();
   SetLangDict(GetTextAsset(strLanguage, true), commonDict);
 }
 
@@ -134,7 +144,10 @@ void EscapeTextManager::OnCreate() {
 
 void EscapeTextManager::SetLanguage(const std::string& language) {
   SaveSelectedLanguage(language);
-  TextManager::Init(language);
+  if (originalManager)
+    TextManager::Init(language);
+  else
+    TextManager::InitCommon(language);
 }
 
 void EscapeTextManager::SaveSelectedLanguage(const std::string& lang) {
@@ -151,6 +164,15 @@ void LocalizedText::OnCreate() { textManager.Reset(FindTextManager()); }
 
 void LocalizedText::OnStart() {
   if (auto* t = GetNode().GetComponent<eng::Text>()) t->text = TextManager::Get(textId);
+}
+
+void StageNameText::OnStart() {
+  auto* t = GetNode().GetComponent<eng::Text>();
+  if (!t) return;
+  std::string name = TextManager::Get(STAGE_NAME_TEXT_ID);
+  if (name.empty())
+    if (OriginalManager* o = OriginalManager::Find()) name = o->GameTitle();
+  if (!name.empty()) t->text = name;
 }
 
 void LanguageOpenButton::OnCreate() { titleManager.Reset(FindTitleManager()); }
@@ -181,6 +203,7 @@ void LanguageButton::OnClicked() {
 
 ESCAPE_COMPONENT(EscapeTextManager);
 ESCAPE_COMPONENT(LocalizedText);
+ESCAPE_COMPONENT(StageNameText);
 ESCAPE_COMPONENT(HideWebGL);
 ESCAPE_COMPONENT(LanguageOpenButton);
 ESCAPE_COMPONENT(LanguageCloseButton);

@@ -33,6 +33,13 @@ class TextManager {
   inline static std::map<int, std::string> commonDict;
 
   static void Init(const std::string& strLanguage);
+  // A scene without stage settings (loading, stage select): the common
+  // table only, the stage table emptied.
+  static void InitCommon(const std::string& strLanguage);
+  // The language last asked for, and a count of table loads (what shows
+  // text outside the scenes, such as the ad frames, follows it).
+  static const std::string& Language() { return language; }
+  static int Generation() { return generation; }
   static void SetLangDir(const std::string& newLangDir) { langDir = newLangDir; }
   static std::string Get(int key);
 
@@ -45,6 +52,8 @@ class TextManager {
 
  private:
   static std::string GetTextAsset(const std::string& strLanguage, bool isCommon);
+  inline static std::string language;
+  inline static int generation = 0;
 };
 
 class EscapeTextManager : public eng::Component {
@@ -86,6 +95,17 @@ class LocalizedText : public eng::Component {
     d.template base<eng::Component>();
     d.field("textId", &LocalizedText::textId);
     d.field("ignoreFont", &LocalizedText::ignoreFont);
+  }
+};
+
+// Fills its node's text element with the stage's name from the tables
+// (STAGE_NAME_TEXT_ID), or the stage's GameTitle where they have none.
+class StageNameText : public eng::Component {
+ public:
+  void OnStart() override;
+  template <class D>
+  static void describe(D& d) {
+    d.template base<eng::Component>();
   }
 };
 

@@ -34,14 +34,23 @@ void TitleManager::OnStart() {
   ShowTitle();
 }
 
-void TitleManager::ShowTitle() {
-  setShown(title, true);
+void TitleManager::hideDialogs() {
   setShown(resetDialog, false);
   setShown(optionDialog, false);
   setShown(languageDialog, false);
 }
 
-void TitleManager::HideTitle() { setShown(title, false); }
+void TitleManager::ShowTitle() {
+  setShown(title, true);
+  hideDialogs();
+}
+
+// The three dialogs are siblings of the title page in the prefab: they go
+// with it, or the reset dialog would stay over the game its Yes opened.
+void TitleManager::HideTitle() {
+  setShown(title, false);
+  hideDialogs();
+}
 bool TitleManager::IsTitleActive() const { return title && title->ActiveInHierarchy(); }
 void TitleManager::ShowResetDialog() { setShown(resetDialog, true); }
 void TitleManager::HideResetDialog() { setShown(resetDialog, false); }
@@ -60,6 +69,7 @@ void ScreenManager::OnCreate() {
 void ScreenManager::OnStart() { ShowTitle(); }
 
 void ScreenManager::ShowTitle() {
+  eng::Engine::Get().CrossFade(VIEW_CROSS_FADE);
   if (TitleManager* t = titleManager.Get()) t->ShowTitle();
   if (GameManager* g = gameManager.Get()) g->HideGame();
 }
@@ -67,6 +77,8 @@ void ScreenManager::ShowTitle() {
 void ScreenManager::ShowGame() {
   if (TitleManager* t = titleManager.Get()) t->HideTitle();
   if (GameManager* g = gameManager.Get()) g->ShowGame();
+  // After the first room's own, shorter one.
+  eng::Engine::Get().CrossFade(VIEW_CROSS_FADE);
 }
 
 namespace {

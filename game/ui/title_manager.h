@@ -11,6 +11,10 @@ namespace game {
 class GameManager;
 class ScreenManager;
 
+// The title and game views cross-fade for this long; input goes to the new
+// view at once.
+inline constexpr float VIEW_CROSS_FADE = 0.25f;
+
 class TitleManager : public eng::Component {
  public:
   eng::Handle<eng::Node> title;
@@ -37,6 +41,9 @@ class TitleManager : public eng::Component {
     d.field("optionDialog", &TitleManager::optionDialog);
     d.field("languageDialog", &TitleManager::languageDialog);
   }
+
+ private:
+  void hideDialogs();
 };
 
 class ScreenManager : public eng::Component {

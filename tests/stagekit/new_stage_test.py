@@ -6,8 +6,8 @@ walkthrough is played.
 
   new_stage_test.py ESCAPE ESCAPE_CHECK [--keep DIR]
 
-Until the stage-select grid takes its cards from the build list, the walk
-is written --from-title and played with the scene given to escape.
+The walk starts at the app's start: the stage's card on the grid comes
+from its line in the build list alone.
 """
 import os
 import re
@@ -104,7 +104,7 @@ def main(argv):
             with open(full, "a" if append else "w", encoding="utf-8") as fh:
                 fh.write(text)
         run("the kit generating the stage", [sys.executable, os.path.join(REPO, "tools", "stagekit"),
-                                             "--assets", root, "--from-title", stage])
+                                             "--assets", root, stage])
         args = [a if not a.startswith("assets/") else os.path.join(root, a[len("assets/"):])
                 for a in check_command(section)]
         run("escape-check on the stage", [escape_check] + args)
@@ -113,8 +113,7 @@ def main(argv):
             raise SystemExit("FAILED: the stage has no walkthrough %s.walk (it has %s)" % (stage, walks))
         data = os.path.join(tmp, "data")
         run("the walkthrough", [escape, "--headless", "--assets", root, "--data-dir", data,
-                                "--script", os.path.join(root, "walkthroughs", stage + ".walk"),
-                                "scenes/%s.yaml" % stage])
+                                "--script", os.path.join(root, "walkthroughs", stage + ".walk")])
     finally:
         if not keep:
             shutil.rmtree(tmp, ignore_errors=True)

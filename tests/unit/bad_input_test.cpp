@@ -10,6 +10,7 @@
 #include "engine/scene_loader.h"
 #include "engine/scene_manager.h"
 #include "engine/test_driver.h"
+#include "engine/ui.h"
 #include "test_components.h"
 
 namespace {
@@ -124,6 +125,50 @@ TEST(SceneErrors2, ValidReferencesAndOverridesLoad) {
   auto* rec = driver.Get<testing_components::Recorder>("/First/Inner");
   ASSERT_NE(rec, nullptr);
   EXPECT_EQ(rec->label, "changed");
+}
+
+// One prefab twice as siblings and once inside another prefab: three whole
+// copies, each of whose references inside it (~/...) point into itself.
+TEST(SceneErrors2, PrefabIncludedTwiceAndInsideAnotherGivesWholeCopies) {
+  eng::Log::SetQuiet(true);
+  TempRoot root;
+  root.write("prefabs/lamp.yaml",
+             "node:\n  name: Lamp\n  children:\n"
+             "    - {name: Bulb, components: [{type: Recorder, label: bulb}]}\n"
+             "    - name: Switch\n"
+             "      components: [{type: Button, onClick: [{target: ~/Bulb, call: Recorder.Poke}]}]\n");
+  root.write("prefabs/room.yaml", "node:\n  name: Room\n  children:\n    - include: prefabs/lamp.yaml\n");
+  root.write("scenes/s.yaml",
+             "nodes:\n"
+             "  - {include: prefabs/lamp.yaml, name: Left, set: [{path: Bulb, components: {Recorder: {label: left}}}]}\n"
+             "  - {include: prefabs/lamp.yaml, name: Right, set: [{path: Bulb, components: {Recorder: {label: right}}}]}\n"
+             "  - include: prefabs/room.yaml\n"
+             "    set: [{path: Lamp/Bulb, components: {Recorder: {label: room}}}]\n");
+  eng::TestDriver driver(root.dir);
+  driver.Load("scenes/s.yaml");
+  for (const char* lamp : {"/Left", "/Right", "/Room/Lamp"}) {
+    SCOPED_TRACE(lamp);
+    auto* button = driver.Get<eng::Button>(std::string(lamp) + "/Switch");
+    auto* bulb = driver.Get<testing_components::Recorder>(std::string(lamp) + "/Bulb");
+    ASSERT_TRUE(button && bulb);
+    testing_components::Journal().clear();
+    button->Click();
+    EXPECT_EQ(testing_components::Journal(), std::vector<std::string>{bulb->label + ".Poke"});
+  }
+}
+
+// Quoted, "null" and "~" are the strings, not YAML's null.
+TEST(SceneErrors2, QuotedNullStaysTheString) {
+  eng::Log::SetQuiet(true);
+  TempRoot root;
+  root.write("scenes/s.yaml",
+             "nodes:\n"
+             "  - {name: A, components: [{type: Recorder, label: \"null\"}]}\n"
+             "  - {name: B, components: [{type: Recorder, label: '~'}]}\n");
+  eng::TestDriver driver(root.dir);
+  driver.Load("scenes/s.yaml");
+  EXPECT_EQ(driver.Get<testing_components::Recorder>("/A")->label, "null");
+  EXPECT_EQ(driver.Get<testing_components::Recorder>("/B")->label, "~");
 }
 
 TEST(SceneErrors2, LoadErrorDuringPlayQuitsWithNonZeroExitAndKeepsOldScene) {

@@ -74,6 +74,7 @@ TEST(CheckTest, BrokenFixturesAreReportedWithAUsefulMessage) {
   const BrokenCase cases[] = {
       {"dangling", "load", "Room_09"},
       {"unreachable", "room", "room Room_03 cannot be reached from initRoom Room_01"},
+      {"nosave", "save", "no node tagged \"Original\" with stage settings"},
   };
   for (const BrokenCase& c : cases) {
     SCOPED_TRACE(c.fixture);

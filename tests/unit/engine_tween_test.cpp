@@ -25,18 +25,33 @@ class TweenTest : public ::testing::Test {
   eng::Node* node = nullptr;
 };
 
-TEST(Easing, CurvesStartAtZeroEndAtOneAndHaveTheirShape) {
+// Each curve at a few points, worked out by hand from its formula.
+TEST(Easing, EveryCurveHasItsValues) {
   using eng::Ease;
-  for (Ease e : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
-                 Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic}) {
-    EXPECT_NEAR(eng::Evaluate(e, 0), 0, 1e-6);
-    EXPECT_NEAR(eng::Evaluate(e, 1), 1, 1e-6);
+  struct Row {
+    Ease ease;
+    float at[3];  // t = 0.25, 0.5, 0.75
+  };
+  const Row rows[] = {
+      {Ease::Linear, {0.25f, 0.5f, 0.75f}},
+      {Ease::InSine, {0.0761205f, 0.292893f, 0.617317f}},
+      {Ease::OutSine, {0.382683f, 0.707107f, 0.92388f}},
+      {Ease::InOutSine, {0.146447f, 0.5f, 0.853553f}},
+      {Ease::InQuad, {0.0625f, 0.25f, 0.5625f}},
+      {Ease::OutQuad, {0.4375f, 0.75f, 0.9375f}},
+      {Ease::InOutQuad, {0.125f, 0.5f, 0.875f}},
+      {Ease::InCubic, {0.015625f, 0.125f, 0.421875f}},
+      {Ease::OutCubic, {0.578125f, 0.875f, 0.984375f}},
+      {Ease::InOutCubic, {0.0625f, 0.5f, 0.9375f}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.ease));
+    EXPECT_NEAR(eng::Evaluate(r.ease, 0), 0, 1e-6);
+    EXPECT_NEAR(eng::Evaluate(r.ease, 1), 1, 1e-6);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(eng::Evaluate(r.ease, 0.25f * (i + 1)), r.at[i], 1e-5) << "t = " << 0.25 * (i + 1);
+    // Outside 0..1 a curve holds its end.
+    EXPECT_NEAR(eng::Evaluate(r.ease, 1.5f), 1, 1e-6);
   }
-  EXPECT_NEAR(eng::Evaluate(Ease::Linear, 0.25f), 0.25f, 1e-6);
-  EXPECT_LT(eng::Evaluate(Ease::InQuad, 0.5f), 0.5f);
-  EXPECT_GT(eng::Evaluate(Ease::OutQuad, 0.5f), 0.5f);
-  EXPECT_NEAR(eng::Evaluate(Ease::InOutCubic, 0.5f), 0.5f, 1e-6);
-  EXPECT_EQ(eng::kDefaultEase, Ease::OutQuad);
 }
 
 TEST_F(TweenTest, MoveYKeepsOtherAxesAndReadsStartWhenItStarts) {
@@ -98,6 +113,18 @@ TEST_F(TweenTest, SequenceAppendRunsAfterJoinRunsAlongside) {
   EXPECT_NEAR(node->position.y, 25, 1);
   driver->Frames(20);
   EXPECT_EQ(order, (std::vector<std::string>{"callback", "y done", "sequence done"}));
+}
+
+TEST_F(TweenTest, JoinRightAfterAnIntervalStartsWhenTheIntervalEnds) {
+  node->position = {0, 0, 0};
+  auto seq = tweens().NewSequence();
+  seq->Append(tweens().MoveX(node, 100, 0.5f)->SetEase(eng::Ease::Linear));
+  seq->AppendInterval(0.5f);
+  seq->Join(tweens().MoveY(node, 100, 0.5f)->SetEase(eng::Ease::Linear));
+  driver->Frames(45);  // 0.75 s: in the interval
+  EXPECT_EQ(node->position.y, 0);
+  driver->Frames(30);  // 1.25 s
+  EXPECT_NEAR(node->position.y, 50, 1);
 }
 
 TEST_F(TweenTest, KillRules) {

@@ -13,6 +13,7 @@
 #include "game/rooms/event_button.h"
 #include "game/ui/clear_dialog.h"
 #include "game/ui/text_effect_player.h"
+#include "game/ui/text_manager.h"
 #include "game_test_support.h"
 
 using namespace teststage;
@@ -22,9 +23,10 @@ using Status = game::ItemButton::ButtonStatus;
 
 namespace {
 
-// Exposes the use test of the room behaviour base.
+// Exposes the use test and the use tap of the room behaviour base.
 class UseProbe : public game::BaseRoomManager {
  public:
+  using BaseRoomManager::ClickUseButton;
   using BaseRoomManager::UsedItem;
   void UpdateScreen() override {}
 };
@@ -170,11 +172,11 @@ TEST(GameItems, GiftThatWouldNotFitIsRefusedLikeAWrongItem) {
   int* writes = s.countWrites();
   EXPECT_FALSE(probe->UsedItem(keep));
   EXPECT_EQ(*writes, 0);
-  // With a slot free it goes through: the gift first, then the flag.
+  // With a slot free it goes through: the flag and the gift in one write.
   s.items().RemoveItem(game::Item(13));
   *writes = 0;
-  EXPECT_TRUE(probe->UsedItem(keep));
-  EXPECT_EQ(*writes, 3);  // slot, gift state, flag
+  probe->ClickUseButton(keep, nullptr);
+  EXPECT_EQ(*writes, 1);
   EXPECT_TRUE(s.data().IsClearFlag(kLidFlag));
   EXPECT_EQ(s.data().GetBelongingItem(5), kOpener);
   EXPECT_TRUE(s.data().BelongItem(kCoin));
@@ -271,8 +273,9 @@ TEST(GameItems, HelpButtonsAndClearDialog) {
   EXPECT_FALSE(s.visible(G + "/Dialogs/HelpDialog"));
   EXPECT_EQ(s.sounds(), (std::vector<std::string>{"button", "cancel"}));
   // Each showing of the clear dialog plays the clear text from its start.
+  // (The text itself is text 25 of the tables: ClearDialog tests in feel_test.)
   auto* text = s.driver.Get<eng::Text>(G + "/Dialogs/ClearDialog/Panel/ClearText");
-  const std::string full = text->text;
+  const std::string full = game::TextManager::Get(25);
   s.gm().ShowClearDialog();
   auto* player = text->GetNode().GetComponent<game::TextEffectPlayer>();
   EXPECT_EQ(player->PlayCount(), 1);

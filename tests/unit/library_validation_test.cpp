@@ -1,5 +1,5 @@
-// Scene data that the room library and the puzzles reject at load, each
-// with a message naming the node.
+// Scene data that the room library, the puzzles and the stage's state store
+// reject at load, each with a message naming the node.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +48,14 @@ const LoadCase kCases[] = {
      "/Room: GetAfterOpenRoomManager: openButton is required"},
     {"TalkWithoutBalloon", "[{type: UseAfterTalkManager, talkButton: ./Panel, useParam: {UseButton: ./Panel}}]",
      "/Room: UseAfterTalkManager: balloon is required"},
+    // A stage that could never save.
+    {"StoreWithoutStageSettings", "[{type: DataManager}]",
+     "/Room: DataManager: the scene has no node tagged \"Original\" with stage settings"},
+    {"SaveFileThatIsNoPlainName", "[{type: FixedHintOriginalManager, saveDataDir: ../stage}]",
+     "/Room: FixedHintOriginalManager: saveDataDir \"../stage\" is not a plain file name (it contains a path separator)"},
+    {"NoSaveFileName", "[{type: FixedHintOriginalManager}]",
+     "/Room: FixedHintOriginalManager: saveDataDir \"\" is not a plain file name (it is empty)"},
+    {"PlainSaveFileName", "[{type: FixedHintOriginalManager, saveDataDir: stage}]", ""},
 };
 
 class LibraryValidation : public ::testing::TestWithParam<LoadCase> {};

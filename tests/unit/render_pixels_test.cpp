@@ -148,6 +148,55 @@ TEST_F(RenderPixels, PressedButtonIsDarker) {
   EXPECT_TRUE(Near(png.At(360, 1200), {199, 199, 199})) << png.At(360, 1200);
 }
 
+// A cross-fade blends the frame drawn just before the change over the next
+// ones, fading over its length; the scene itself changed at once.
+TEST(RenderCrossFade, TheFrameBeforeFadesOutOverTheNewOne) {
+  eng::TestDriver d(eng::SourceRoot() / "tests/fixtures/render");
+  d.Load("scenes/ui.yaml");
+  eng::Engine& e = d.GetEngine();
+  eng::Node* hidden = d.Find("/UI/Hidden");  // a magenta disc at pixel (110, 640)
+  auto red = [](eng::SoftwareRenderer& t) { return static_cast<int>((t.Pixel(110, 640) >> 16) & 255); };
+  auto green = [](eng::SoftwareRenderer& t) { return static_cast<int>((t.Pixel(110, 640) >> 8) & 255); };
+
+  for (bool fades : {true, false}) {
+    hidden->SetActive(false);
+    eng::FrameDrawer drawer(e.AssetRoot());
+    drawer.EnableCrossFades(fades);
+    eng::SoftwareRenderer target(720, 1280);
+    d.Frames(1);
+    drawer.Draw(target, e);
+    ASSERT_NEAR(red(target), 51, 3);  // the background
+    hidden->SetActive(true);
+    e.CrossFade(0.5f);
+    d.Frames(1);
+    drawer.Draw(target, e);
+    if (!fades) {
+      EXPECT_EQ(red(target), 255) << "without cross-fades the new frame shows at once";
+      continue;
+    }
+    EXPECT_LT(red(target), 80) << "at first the old frame covers the new one";
+    EXPECT_TRUE(drawer.CrossFading());
+    d.Advance(0.25f);
+    drawer.Draw(target, e);
+    EXPECT_GT(red(target), 120);
+    EXPECT_LT(red(target), 190) << "half way, half each";
+    EXPECT_GT(green(target), 10) << "the old frame's own colour shows through";
+    d.Advance(0.3f);
+    drawer.Draw(target, e);
+    EXPECT_EQ(red(target), 255);
+    EXPECT_FALSE(drawer.CrossFading());
+
+    // A request long after the last drawn frame has no frame to fade from.
+    hidden->SetActive(false);
+    d.Advance(1.0f);
+    e.CrossFade(0.5f);
+    d.Frames(1);
+    drawer.Draw(target, e);
+    EXPECT_NEAR(red(target), 51, 3);
+    EXPECT_FALSE(drawer.CrossFading());
+  }
+}
+
 // The headless back end wires `shot` itself when --screenshot-dir is given.
 TEST(RenderHeadless, ShotWritesPngWithoutAWindow) {
   TempDir tmp;

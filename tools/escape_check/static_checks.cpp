@@ -76,6 +76,7 @@ bool StaticChecker::Run(Report& report) {
   }
   for (auto& r : roots_) WalkNodes(*r, [&](eng::Node& n) { nodes_[n.Path()] = &n; });
   collect();
+  checkSaving(report);
   checkRooms(report);
   checkSprites(report);
   checkSounds(report);
@@ -131,6 +132,17 @@ void StaticChecker::collect() {
       }
     });
   }
+}
+
+void StaticChecker::checkSaving(Report& report) {
+  // A stage's progress is saved under its stage settings' file name (which
+  // the load checks); without them it would be kept in memory only.
+  if (!hasItemManager_) return;
+  for (auto& r : roots_)
+    if (game::OriginalManager::FindIn(*r)) return;
+  report.errors.push_back({"save", options_.sceneFile,
+                           "no node tagged \"Original\" with stage settings (an OriginalManager): the stage could "
+                           "not save its progress"});
 }
 
 void StaticChecker::checkRooms(Report& report) {

@@ -161,9 +161,25 @@ struct RequestRecord {
 
 // The SDK itself: one per engine, on a persistent node of its own that
 // also carries the house-ad overlay.
+// The words of the house-ad frames; the game gives them in the player's
+// language.
+struct HouseAdTexts {
+  std::string banner = "More escape games";
+  std::string interstitialTitle = "Advertisement";
+  std::string interstitialBody = "More escape games";
+  std::string videoTitle = "Video advertisement";
+  std::string videoWatch = "Watch to the end to earn the reward";
+  std::string videoEarned = "Reward earned. Close the video.";
+  friend bool operator==(const HouseAdTexts&, const HouseAdTexts&) = default;
+};
+
 class AdNetwork : public Component {
  public:
   static AdNetwork& Get();
+
+  // Applies at once, also to a frame on screen.
+  void SetTexts(const HouseAdTexts& texts);
+  const HouseAdTexts& Texts() const { return texts_; }
 
   // Completes after ads.init_delay; the callback runs on the main thread
   // from the frame loop, as the SDK's own completion would.
@@ -216,6 +232,9 @@ class AdNetwork : public Component {
   float videoRemaining_ = 0;
   bool rewardGranted_ = false;
 
+  void applyTexts();
+
+  HouseAdTexts texts_;
   Handle<Node> banner_, interstitial_, rewarded_;
   Handle<Node> countdown_, status_;
 };

@@ -70,6 +70,8 @@ class SoftwareRenderer : public Renderer {
 
   SDL_Surface* Surface() const { return surface_; }
   std::uint32_t Pixel(int x, int y) const;  // 0xAARRGGBB
+  // A copy of what the target holds now.
+  std::shared_ptr<Bitmap> Snapshot() const;
   // Empty on success, else why not.
   std::string SavePNG(const std::filesystem::path& file) const;
 
@@ -143,6 +145,11 @@ class TextCache;
 
 // Draws every root in drawing order: images (sprite or plain tint), texts,
 // pressed buttons darkened, panel-group opacity multiplied down the tree.
+//
+// With cross-fades on (the window; headless shots with the setting
+// shots.crossfade), an Engine::CrossFade request blends the frame this
+// drawer drew just before it, fading, over the frames that follow. Other
+// users (tools that compare frames) keep them off, the default.
 class FrameDrawer {
  public:
   explicit FrameDrawer(std::filesystem::path assetRoot, std::size_t spriteBudgetBytes = 48u << 20);
@@ -151,10 +158,25 @@ class FrameDrawer {
   SpriteCache& Sprites() { return *sprites_; }
   // Whether a font was found; text is skipped (and logged once) without one.
   bool HasFont() const;
+  void EnableCrossFades(bool on) { crossFades_ = on; }
+  bool CrossFading() const { return ghost_ != nullptr; }
+  // The 720 x 1280 target screenshots are drawn on, kept from one to the
+  // next so that a cross-fade finds the frame before it.
+  SoftwareRenderer& ShotTarget();
 
  private:
+  void blendGhost(Renderer& target, Engine& engine);
+
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<TextCache> texts_;
+  std::unique_ptr<SoftwareRenderer> shotTarget_;
+  bool crossFades_ = false;
+  std::shared_ptr<Bitmap> ghost_;  // the picture fading out
+  long long ghostRequest_ = -1;    // the request it answers
+  double ghostStart_ = 0;
+  float ghostSeconds_ = 0;
+  const Renderer* lastTarget_ = nullptr;  // what was drawn last, and when
+  long long lastFrame_ = -1;
 };
 
 // Canvas point to target pixel, and back.

@@ -7,6 +7,7 @@
 //                              non-interactable or covered); one frame
 //   wait SECONDS               max(1, round(S * 60)) frames
 //   back                       the back key; one frame
+//   reveal on|off              holds or lets go the reveal key; one frame
 //   expect visible PATH | expect hidden PATH | expect text PATH "TEXT"
 //   expect log "TEXT"          a line containing TEXT was logged since the
 //                              previous `expect log`

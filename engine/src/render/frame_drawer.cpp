@@ -103,7 +103,31 @@ FrameDrawer::~FrameDrawer() = default;
 
 bool FrameDrawer::HasFont() const { return texts_->HasFont(); }
 
+SoftwareRenderer& FrameDrawer::ShotTarget() {
+  if (!shotTarget_) shotTarget_ = std::make_unique<SoftwareRenderer>(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+  return *shotTarget_;
+}
+
 void FrameDrawer::Draw(Renderer& target, Engine& engine) {
+  // A new cross-fade starts from what this target shows, if that is the
+  // frame just before the change (not an older picture).
+  const Engine::CrossFadeRequest& fade = engine.LastCrossFade();
+  if (crossFades_) {
+    if (fade.frame >= 0 && fade.frame != ghostRequest_) {
+      ghostRequest_ = fade.frame;
+      ghost_.reset();
+      auto* soft = dynamic_cast<SoftwareRenderer*>(&target);
+      if (soft && lastTarget_ == &target && lastFrame_ >= fade.frame - 1 && lastFrame_ <= fade.frame &&
+          fade.seconds > 0) {
+        ghost_ = soft->Snapshot();
+        ghostStart_ = fade.time;
+        ghostSeconds_ = fade.seconds;
+      }
+    }
+    lastTarget_ = &target;
+    lastFrame_ = engine.FrameCount();
+  }
+
   const float sx = target.Width() / kCanvasWidth, sy = target.Height() / kCanvasHeight;
   Collector col{*sprites_, sx, sy, {}, {}};
   for (Node* root : engine.RootsInDrawOrder()) col.walk(*root, Affine::Identity(), 1.0f);
@@ -155,10 +179,26 @@ void FrameDrawer::Draw(Renderer& target, Engine& engine) {
     }
     target.Draw(q);
   }
+  if (crossFades_) blendGhost(target, engine);
+}
+
+void FrameDrawer::blendGhost(Renderer& target, Engine& engine) {
+  if (!ghost_) return;
+  const float t = static_cast<float>((engine.Time() - ghostStart_) / ghostSeconds_);
+  if (t >= 1 || ghost_->w != target.Width() || ghost_->h != target.Height()) {
+    ghost_.reset();
+    return;
+  }
+  Quad q;
+  q.image = ghost_.get();
+  q.srcW = static_cast<float>(ghost_->w);
+  q.srcH = static_cast<float>(ghost_->h);
+  q.tint = {1, 1, 1, 1 - std::max(0.0f, t)};
+  target.Draw(q);
 }
 
 std::string SaveScreenshot(Engine& engine, FrameDrawer& drawer, const std::filesystem::path& file) {
-  SoftwareRenderer r(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+  SoftwareRenderer& r = drawer.ShotTarget();
   drawer.Draw(r, engine);
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);

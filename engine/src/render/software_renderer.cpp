@@ -89,6 +89,16 @@ std::uint32_t SoftwareRenderer::Pixel(int x, int y) const {
   return px_[y * stride_ + x];
 }
 
+std::shared_ptr<Bitmap> SoftwareRenderer::Snapshot() const {
+  auto b = std::make_shared<Bitmap>();
+  b->w = w_;
+  b->h = h_;
+  b->px.resize(static_cast<std::size_t>(w_) * h_);
+  for (int y = 0; y < h_; ++y) std::copy_n(px_ + y * stride_, w_, b->px.data() + static_cast<std::size_t>(y) * w_);
+  b->ComputeSpans();
+  return b;
+}
+
 void SoftwareRenderer::Clear(Color c) {
   Tint t(Color{c.r, c.g, c.b, 1});
   const std::uint32_t v = t.solid();

@@ -5,9 +5,11 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/log.h"
+#include "engine/text_layout.h"
 
 namespace eng {
 
@@ -41,70 +43,6 @@ bool findFont(bool bold, std::string& file, int& index) {
     if (found) break;
   }
   return found;
-}
-
-// Length of the UTF-8 sequence that starts with byte c.
-int seqLen(unsigned char c) { return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4; }
-
-std::uint32_t decode(const std::string& s, std::size_t i) {
-  const unsigned char c = s[i];
-  const int n = seqLen(c);
-  if (n == 1 || i + n > s.size()) return c;
-  std::uint32_t cp = c & (0x7F >> n);
-  for (int k = 1; k < n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  return cp;
-}
-
-bool isWide(std::uint32_t cp) { return cp >= 0x2E80; }
-// Closing punctuation stays on the line of the character before it.
-bool noBreakBefore(std::uint32_t cp) {
-  static const std::uint32_t kClosers[] = {0x3001, 0x3002, 0xFF0C, 0xFF0E, 0xFF01, 0xFF1F, 0x300D, 0x300F,
-                                           0xFF09, 0x3011, 0x30FC, 0x3063, 0x3083, 0x3085, 0x3087, 0x30C3,
-                                           0x30E3, 0x30E5, 0x30E7, 0x2026, 0xFF1A, 0x30FB};
-  return std::find(std::begin(kClosers), std::end(kClosers), cp) != std::end(kClosers) || cp == '.' || cp == ',' ||
-         cp == '!' || cp == '?' || cp == ':' || cp == ';' || cp == ')';
-}
-
-// Break units: a Latin word with its trailing spaces, or one wide character
-// with any closing punctuation after it.
-std::vector<std::string> units(const std::string& para) {
-  std::vector<std::string> out;
-  std::string cur;
-  bool curSpaceTail = false;
-  for (std::size_t i = 0; i < para.size();) {
-    const int n = seqLen(static_cast<unsigned char>(para[i]));
-    const std::string ch = para.substr(i, n);
-    const std::uint32_t cp = decode(para, i);
-    i += n;
-    if (cp == ' ') {
-      cur += ch;
-      curSpaceTail = true;
-      continue;
-    }
-    if (isWide(cp)) {
-      if (noBreakBefore(cp) && !cur.empty()) {
-        cur += ch;
-        continue;
-      }
-      if (!cur.empty()) out.push_back(cur);
-      cur = ch;
-      curSpaceTail = true;  // a wide character may be broken after
-      continue;
-    }
-    if (curSpaceTail && !cur.empty() && !noBreakBefore(cp)) {
-      out.push_back(cur);
-      cur.clear();
-    }
-    curSpaceTail = false;
-    cur += ch;
-  }
-  if (!cur.empty()) out.push_back(cur);
-  return out;
-}
-
-std::string rtrim(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
 }
 
 int textWidth(TTF_Font* f, const std::string& s) {
@@ -192,29 +130,32 @@ TTF_Font* TextCache::font(int px, bool bold) {
 std::vector<std::string> TextCache::Layout(const Request& r) {
   std::vector<std::string> lines;
   TTF_Font* f = HasFont() ? font(r.px, r.bold) : nullptr;
+  const std::string text = ValidUtf8(r.text);
   std::size_t start = 0;
-  while (start <= r.text.size()) {
-    std::size_t end = r.text.find('\n', start);
-    if (end == std::string::npos) end = r.text.size();
-    std::string para = r.text.substr(start, end - start);
+  while (start <= text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string para = text.substr(start, end - start);
     if (!para.empty() && para.back() == '\r') para.pop_back();
     if (!r.wrap || !f) {
       lines.push_back(para);
     } else {
-      std::string line;
-      for (auto& u : units(para)) {
-        if (!line.empty() && textWidth(f, rtrim(line + u)) > r.w) {
-          lines.push_back(rtrim(line));
-          line = u;
-        } else {
-          line += u;
-        }
-      }
-      lines.push_back(rtrim(line));
+      auto width = [f](std::string_view s) { return static_cast<float>(textWidth(f, std::string(s))); };
+      for (auto& line : BreakLines(para, static_cast<float>(r.w), width)) lines.push_back(std::move(line));
     }
     start = end + 1;
   }
   return lines;
+}
+
+int TextCache::LineSkip(int px, bool bold) {
+  TTF_Font* f = HasFont() ? font(px, bold) : nullptr;
+  return f ? TTF_FontLineSkip(f) : 0;
+}
+
+int TextCache::Width(const std::string& line, int px, bool bold) {
+  TTF_Font* f = HasFont() ? font(px, bold) : nullptr;
+  return f ? textWidth(f, line) : 0;
 }
 
 TextCache::Block TextCache::render(const Request& r) {
@@ -281,6 +222,27 @@ TextCache::Block TextCache::Get(const Request& r) {
     lru_.pop_back();
   }
   return b;
+}
+
+}  // namespace eng
+
+namespace eng {
+
+TextMetrics MeasureText(const std::string& text, int fontSize, bool bold, float boxWidth, bool wrap) {
+  // One canvas unit is one pixel of a 720 x 1280 target, as in screenshots.
+  static TextCache measuring(0);
+  TextCache::Request r;
+  r.text = text;
+  r.px = std::max(1, fontSize);
+  r.bold = bold;
+  r.wrap = wrap;
+  r.w = std::max(1, static_cast<int>(std::lround(boxWidth)));
+  TextMetrics m;
+  m.lines = measuring.Layout(r);
+  m.lineHeight = static_cast<float>(measuring.LineSkip(r.px, bold));
+  m.height = m.lineHeight * static_cast<float>(m.lines.size());
+  for (auto& line : m.lines) m.width = std::max(m.width, static_cast<float>(measuring.Width(line, r.px, bold)));
+  return m;
 }
 
 }  // namespace eng

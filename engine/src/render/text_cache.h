@@ -1,6 +1,7 @@
-// Text blocks: laid out (alignment, wrapping, line feeds), rendered with
-// SDL2_ttf in a font found through fontconfig that has Japanese glyphs, and
-// kept as white coverage bitmaps that the drawer tints with the text colour.
+// Text blocks: laid out (alignment, line feeds, the line breaking of
+// engine/text_layout.h), rendered with SDL2_ttf in a font found through
+// fontconfig that has Japanese glyphs, and kept as white coverage bitmaps
+// that the drawer tints with the text colour.
 #pragma once
 
 #include <list>
@@ -37,8 +38,12 @@ class TextCache {
   ~TextCache();
   bool HasFont() const { return !regular_.empty(); }
   Block Get(const Request& r);
-  // Lines of r.text as laid out for its width (tests).
+  // Lines of r.text as laid out for its width (checked as UTF-8 first).
   std::vector<std::string> Layout(const Request& r);
+  // Distance from one line to the next, and the drawn width of one line, in
+  // pixels at px (0 without a font).
+  int LineSkip(int px, bool bold);
+  int Width(const std::string& line, int px, bool bold);
 
  private:
   struct Hash {

@@ -28,7 +28,9 @@ namespace {
 
 class Window {
  public:
-  Window(Engine& engine, const AppOptions& o) : engine_(engine), options_(o), drawer_(engine.AssetRoot()) {}
+  Window(Engine& engine, const AppOptions& o) : engine_(engine), options_(o), drawer_(engine.AssetRoot()) {
+    drawer_.EnableCrossFades(true);
+  }
   ~Window() {
     if (texture_) SDL_DestroyTexture(texture_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -147,9 +149,20 @@ class Window {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) relayout();
           break;
+        case SDL_KEYUP:
+          if (e.key.keysym.sym == SDLK_SPACE) in.SetRevealKey(false);
+          break;
+        case SDL_FINGERDOWN:
+          in.FingerDown(static_cast<long long>(e.tfinger.fingerId));
+          break;
+        case SDL_FINGERUP:
+          in.FingerUp(static_cast<long long>(e.tfinger.fingerId));
+          break;
         case SDL_KEYDOWN:
           if (e.key.repeat) break;
-          if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+          if (e.key.keysym.sym == SDLK_SPACE) {
+            in.SetRevealKey(true);
+          } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
             in.PressBack();
           } else if (e.key.keysym.sym == SDLK_F11) {
             const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -212,7 +225,13 @@ int RunWindowed(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
   }
   if (!o.screenshotDir.empty()) {
     runner.screenshotDir = o.screenshotDir;
-    runner.screenshot = [&](const std::string& path) { return SaveScreenshot(engine, window.Drawer(), path); };
+    // A shot shows the state reached; the window's own cross-fade goes on.
+    runner.screenshot = [&](const std::string& path) {
+      window.Drawer().EnableCrossFades(false);
+      std::string error = SaveScreenshot(engine, window.Drawer(), path);
+      window.Drawer().EnableCrossFades(true);
+      return error;
+    };
   }
   // The scene loaded at start-up is on screen before the first step.
   window.Present();

@@ -59,8 +59,7 @@ void AdNetwork::build() {
   Node& self = GetNode();
   // Banner strip at the bottom of the canvas (shared height 100).
   Image* strip = services::AddImage(self, "Banner", {0, -590}, {720, 100}, "ui/ad_banner", {1, 1, 1, 1}, true);
-  services::AddText(strip->GetNode(), "Label", {63, 0}, {340, 90}, "More escape games", 28,
-                    {0.96f, 0.93f, 0.84f, 1});
+  services::AddText(strip->GetNode(), "Label", {63, 0}, {340, 90}, "", 28, {0.96f, 0.93f, 0.84f, 1});
   strip->GetNode().SetActive(false);
   banner_.Reset(&strip->GetNode());
 
@@ -68,15 +67,15 @@ void AdNetwork::build() {
   // tap so nothing below reacts while it is up.
   Image* inter = services::AddImage(self, "Interstitial", {0, 0}, {720, 1280}, "ui/ad_interstitial", {1, 1, 1, 1}, true);
   Node& in = inter->GetNode();
-  services::AddText(in, "Title", {0, 435}, {600, 170}, "Advertisement", 48, {0.96f, 0.93f, 0.84f, 1});
-  services::AddText(in, "Body", {0, -416}, {400, 100}, "More escape games", 32);
+  services::AddText(in, "Title", {0, 435}, {600, 170}, "", 48, {0.96f, 0.93f, 0.84f, 1});
+  services::AddText(in, "Body", {0, -416}, {400, 100}, "", 32);
   services::AddButton(in, "Close", {300, 580}, {88, 88}, "ui/button_close", "", [this] { CloseInterstitial(); });
   in.SetActive(false);
   interstitial_.Reset(&in);
 
   Image* video = services::AddImage(self, "Rewarded", {0, 0}, {720, 1280}, "ui/ad_video_frame", {1, 1, 1, 1}, true);
   Node& vn = video->GetNode();
-  services::AddText(vn, "Title", {0, 420}, {560, 100}, "Video advertisement", 44, {0.96f, 0.93f, 0.84f, 1});
+  services::AddText(vn, "Title", {0, 420}, {560, 100}, "", 44, {0.96f, 0.93f, 0.84f, 1});
   // The seconds left, in the frame's dark disc.
   Text* count = services::AddText(vn, "Countdown", {0, 40}, {240, 160}, "", 96, {0.9f, 0.69f, 0.31f, 1});
   countdown_.Reset(&count->GetNode());
@@ -85,6 +84,26 @@ void AdNetwork::build() {
   services::AddButton(vn, "Close", {260, 580}, {88, 88}, "ui/button_close", "", [this] { CloseRewarded(); });
   vn.SetActive(false);
   rewarded_.Reset(&vn);
+  applyTexts();
+}
+
+void AdNetwork::SetTexts(const HouseAdTexts& texts) {
+  if (texts == texts_) return;
+  texts_ = texts;
+  applyTexts();
+}
+
+void AdNetwork::applyTexts() {
+  auto set = [](const Handle<Node>& frame, const char* child, const std::string& text) {
+    Node* n = frame ? frame->Child(child) : nullptr;
+    if (Text* t = n ? n->GetComponent<Text>() : nullptr) t->text = text;
+  };
+  set(banner_, "Label", texts_.banner);
+  set(interstitial_, "Title", texts_.interstitialTitle);
+  set(interstitial_, "Body", texts_.interstitialBody);
+  set(rewarded_, "Title", texts_.videoTitle);
+  if (Text* st = status_ ? status_->GetComponent<Text>() : nullptr)
+    st->text = rewardGranted_ && shownRewarded_ ? texts_.videoEarned : texts_.videoWatch;
 }
 
 void AdNetwork::Initialize(std::function<void()> onComplete) {
@@ -166,7 +185,7 @@ void AdNetwork::OnFrame(float dt) {
     if (videoRemaining_ <= 1e-6f) {
       rewardGranted_ = true;
       if (t) t->text.assign(1, '0');
-      if (Text* st = status_ ? status_->GetComponent<Text>() : nullptr) st->text = "Reward earned. You may close the video.";
+      if (Text* st = status_ ? status_->GetComponent<Text>() : nullptr) st->text = texts_.videoEarned;
       Handle<RewardedAd> h(r);
       RunOnMainThread([h] {
         if (RewardedAd* a = h.Get()) a->OnUserEarnedReward.Invoke(a, Reward{});
@@ -211,7 +230,7 @@ void AdNetwork::showRewarded(RewardedAd& ad) {
   videoRemaining_ = services::SettingSeconds("ads.video_length", "ads.video_length", 5.0f);
   if (Text* t = countdown_ ? countdown_->GetComponent<Text>() : nullptr)
     t->text = fmt::format("{}", static_cast<int>(std::ceil(videoRemaining_)));
-  if (Text* st = status_ ? status_->GetComponent<Text>() : nullptr) st->text = "Watch to the end to earn the reward";
+  if (Text* st = status_ ? status_->GetComponent<Text>() : nullptr) st->text = texts_.videoWatch;
   if (Node* n = rewarded_.Get()) n->SetActive(true);
   Handle<RewardedAd> h(&ad);
   RunOnMainThread([h] {

@@ -52,11 +52,21 @@ bool Passed(const DataManager& data, const Step& step) {
 
 }  // namespace
 
+// Every step passed: the last hint.
+const std::vector<int> kAllDone = {155};
+
 std::vector<int> LarkOriginalManager::showHintMessage() {
   const DataManager& data = DataManager::Instance();
   for (const Step& step : Steps())
     if (!Passed(data, step)) return step.result;
-  return {155};
+  return kAllDone;
+}
+
+std::vector<std::vector<int>> LarkOriginalManager::HintResults() const {
+  std::vector<std::vector<int>> results;
+  for (const Step& step : Steps()) results.push_back(step.result);
+  results.push_back(kAllDone);
+  return results;
 }
 
 std::vector<ItemTypes> LarkOriginalManager::ItemsGivenByCode() const {
@@ -71,8 +81,7 @@ std::vector<ItemTypes> LarkOriginalManager::ItemsUsedByCode() const {
 
 std::vector<int> LarkOriginalManager::TextIdsShownByCode() const {
   std::vector<int> ids;
-  for (const Step& step : Steps()) ids.insert(ids.end(), step.result.begin(), step.result.end());
-  ids.push_back(155);
+  for (const auto& result : HintResults()) ids.insert(ids.end(), result.begin(), result.end());
   return ids;
 }
 
