@@ -21,10 +21,16 @@ std::vector<int> SelectHint(const DataManager& data, const std::vector<HintStep>
   return whenAllPassed;
 }
 
+std::vector<std::vector<int>> HintResults(const std::vector<HintStep>& steps, const std::vector<int>& whenAllPassed) {
+  std::vector<std::vector<int>> results;
+  for (const HintStep& step : steps) results.push_back(step.result);
+  results.push_back(whenAllPassed);
+  return results;
+}
+
 std::vector<int> HintIds(const std::vector<HintStep>& steps, const std::vector<int>& whenAllPassed) {
   std::vector<int> ids;
-  for (const HintStep& step : steps) ids.insert(ids.end(), step.result.begin(), step.result.end());
-  ids.insert(ids.end(), whenAllPassed.begin(), whenAllPassed.end());
+  for (const auto& result : HintResults(steps, whenAllPassed)) ids.insert(ids.end(), result.begin(), result.end());
   return ids;
 }
 

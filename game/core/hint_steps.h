@@ -21,7 +21,10 @@ struct HintStep {
 std::vector<int> SelectHint(const DataManager& data, const std::vector<HintStep>& steps,
                             const std::vector<int>& whenAllPassed);
 
-// Every id the table can return, in order, for the content checks.
+// Every result the table can return, in order (the hint pages' layout checks).
+std::vector<std::vector<int>> HintResults(const std::vector<HintStep>& steps, const std::vector<int>& whenAllPassed);
+
+// Every id of those results, in order (the content checks).
 std::vector<int> HintIds(const std::vector<HintStep>& steps, const std::vector<int>& whenAllPassed);
 
 }  // namespace game

@@ -67,9 +67,24 @@ def asset_copy(root):
             for child in os.listdir(src):
                 os.symlink(os.path.join(src, child), os.path.join(dst, child))
         elif entry == "build.yaml":
-            shutil.copy(src, dst)
+            first_stage_only(src, dst)
         else:
             os.symlink(src, dst)
+
+
+def first_stage_only(src, dst):
+    """The build list as the README tells it: loading, stage select and the
+    first stage, so the new stage's line makes it build index 3 and the
+    second card however many stages the repository has since gained."""
+    lines, scenes = [], 0
+    for line in open(src, encoding="utf-8"):
+        if line.strip().startswith("- "):
+            scenes += 1
+            if scenes > 3:
+                continue
+        lines.append(line)
+    with open(dst, "w", encoding="utf-8") as fh:
+        fh.writelines(lines)
 
 
 def run(what, args, cwd=REPO):

@@ -166,7 +166,9 @@ class Walk:
             return
         self.wait(1.5)
         self.line("expect visible " + card)
-        self.line('expect text %s/Label "%s"' % (card, title))
+        # The card's words are the stage's name in the language played; its
+        # picture is the same in every language.
+        self.line("expect sprite %s/Picture %s/card" % (card, stage.current().name))
         self.shot("stage_select")
         self.line("tap " + card)
         self.wait(1.2)
@@ -179,7 +181,6 @@ class Walk:
 
     def _title_to_game(self, title, first_room):
         self.line("expect title")
-        self.line('expect text %s "%s"' % (TITLE_STAGE_TITLE, title))
         self.shot("title")
         self.line("tap " + TITLE_START)
         self.line("expect game")

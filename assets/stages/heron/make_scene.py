@@ -70,10 +70,10 @@ def state_node(name, flag, rect, picture_name, extra=None, before=None):
 def caption():
     """The goal, from the tables, over the top of the view until the opening has been seen."""
     return node("Opening", components=[{"type": "CaptionUntilFlag", "logicFlag": "LogicFlag001", "caption": "./Caption"}],
-                children=[node("Caption", 0, 272, 720, 150, [{"type": "Image", "sprite": sprite("caption_band"),
+                children=[node("Caption", 0, 262, 720, 180, [{"type": "Image", "sprite": sprite("caption_band"),
                                                               "raycastTarget": False}],
-                               [node("Text", 0, 0, 660, 130, [
-                                   {"type": "Text", "fontSize": 27, "color": "#F3EEDC", "bold": True},
+                               [node("Text", 0, 0, 670, 170, [
+                                   {"type": "Text", "fontSize": 26, "color": "#F3EEDC", "bold": True},
                                    {"type": "LocalizedText", "textId": 160}])], active=False)])
 
 

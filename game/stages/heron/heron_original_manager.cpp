@@ -35,6 +35,8 @@ std::vector<int> HeronOriginalManager::showHintMessage() {
   return SelectHint(DataManager::Instance(), Steps(), kAllDone);
 }
 
+std::vector<std::vector<int>> HeronOriginalManager::HintResults() const { return game::HintResults(Steps(), kAllDone); }
+
 std::vector<ItemTypes> HeronOriginalManager::ItemsGivenByCode() const {
   // The close-up's open paper, drawing, cut ladder and lit match, and the
   // cup of water from the pump's lever.

@@ -14,6 +14,7 @@ class HeronOriginalManager : public OriginalManager, public escape_check::StageC
   // The first step of the stage's progress not yet made decides the hint
   // (and, for most steps, its answer).
   std::vector<int> showHintMessage() override;
+  std::vector<std::vector<int>> HintResults() const override;
 
   // What the stage's own code gives, takes and shows, for the content checks.
   std::vector<ItemTypes> ItemsGivenByCode() const override;
