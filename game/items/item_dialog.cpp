@@ -18,6 +18,13 @@ void ItemDialog::SetItemType(ItemTypes newItemType) {
   UpdateScreen();
 }
 
+eng::Sequence ItemDialog::AnimateThenReshow(AnimeParameterList animeList) {
+  GameManager& gm = GameManager::Instance();
+  co_await gm.DoAnime(itemImage.Get(), animeList);
+  gm.ShowItemDialog(ItemType);
+  UpdateScreen();
+}
+
 void ItemDialogCloseButton::OnClicked() {
   SoundManager::Play("cancel");
   GameManager::Instance().HideItemDialog();

@@ -4,8 +4,10 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/sequence.h"
 #include "engine/ui.h"
 #include "game/core/enums.h"
+#include "game/rooms/anime_parameter.h"
 
 namespace game {
 
@@ -23,6 +25,11 @@ class ItemDialog : public eng::Component {
     d.template base<eng::Component>();
     d.field("itemImage", &ItemDialog::itemImage);
   }
+
+ protected:
+  // After an item turned into another: the frames on the close-up's picture
+  // with the game UI blocked, then the close-up shown again on ItemType.
+  eng::Sequence AnimateThenReshow(AnimeParameterList animeList);
 };
 
 class ItemDialogCloseButton : public eng::Component {

@@ -4,7 +4,6 @@
 #include "game/core/data_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/items/item_manager.h"
-#include "game/ui/game_manager.h"
 
 namespace game {
 
@@ -46,14 +45,7 @@ void TransformItemDialog::Transform(ItemTransformButton& button) {
   SoundManager::Play(button.clickSound);
   ItemManager::Instance().ChangeItem(button.fromItem, button.toItem);
   ItemType = button.toItem;
-  StartSequence(afterTransform(button.animeParamList));
-}
-
-eng::Sequence TransformItemDialog::afterTransform(AnimeParameterList animeList) {
-  GameManager& gm = GameManager::Instance();
-  co_await gm.DoAnime(itemImage.Get(), animeList);
-  gm.ShowItemDialog(ItemType);
-  UpdateScreen();
+  StartSequence(AnimateThenReshow(button.animeParamList));
 }
 
 ESCAPE_COMPONENT(ItemTransformButton);

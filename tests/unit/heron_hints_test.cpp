@@ -13,31 +13,21 @@ using namespace stage_test;
 
 namespace {
 
-struct Event {
-  enum Kind { Got, Used, Clear } kind;
-  int number;
-};
-
 // The walkthrough of the design note, as the save file sees it.
-const std::vector<Event> kPlay = {
-    {Event::Got, 1},   {Event::Used, 1},  {Event::Got, 2},   {Event::Used, 2},  {Event::Got, 3},   {Event::Got, 6},
-    {Event::Got, 8},   {Event::Used, 6},  {Event::Got, 4},   {Event::Used, 8},  {Event::Got, 5},   {Event::Clear, 8},
-    {Event::Got, 7},   {Event::Used, 7},  {Event::Got, 26},  {Event::Used, 26}, {Event::Got, 11},  {Event::Got, 9},
-    {Event::Used, 9},  {Event::Got, 10},  {Event::Used, 11}, {Event::Used, 10}, {Event::Used, 12}, {Event::Got, 15},
-    {Event::Used, 13}, {Event::Clear, 14}, {Event::Got, 16}, {Event::Used, 16}, {Event::Used, 15}, {Event::Got, 17},
-    {Event::Used, 17}, {Event::Got, 18}, {Event::Used, 18}, {Event::Got, 30},  {Event::Used, 30}, {Event::Got, 20},
-    {Event::Got, 19},  {Event::Got, 14},  {Event::Used, 14}, {Event::Used, 20}, {Event::Got, 21},  {Event::Used, 19},
-    {Event::Got, 31},  {Event::Used, 31}, {Event::Used, 21}, {Event::Got, 28},  {Event::Used, 28}, {Event::Got, 22},
-    {Event::Got, 23},  {Event::Used, 22}, {Event::Used, 23}, {Event::Got, 24},  {Event::Used, 24}, {Event::Got, 25},
-    {Event::Used, 25}, {Event::Got, 29},  {Event::Used, 29}, {Event::Clear, 15},
+const std::vector<PlayEvent> kPlay = {
+    {PlayEvent::Got, 1},   {PlayEvent::Used, 1},  {PlayEvent::Got, 2},   {PlayEvent::Used, 2},  {PlayEvent::Got, 3},   {PlayEvent::Got, 6},
+    {PlayEvent::Got, 8},   {PlayEvent::Used, 6},  {PlayEvent::Got, 4},   {PlayEvent::Used, 8},  {PlayEvent::Got, 5},   {PlayEvent::Clear, 8},
+    {PlayEvent::Got, 7},   {PlayEvent::Used, 7},  {PlayEvent::Got, 26},  {PlayEvent::Used, 26}, {PlayEvent::Got, 11},  {PlayEvent::Got, 9},
+    {PlayEvent::Used, 9},  {PlayEvent::Got, 10},  {PlayEvent::Used, 11}, {PlayEvent::Used, 10}, {PlayEvent::Used, 12}, {PlayEvent::Got, 15},
+    {PlayEvent::Used, 13}, {PlayEvent::Clear, 14}, {PlayEvent::Got, 16}, {PlayEvent::Used, 16}, {PlayEvent::Used, 15}, {PlayEvent::Got, 17},
+    {PlayEvent::Used, 17}, {PlayEvent::Got, 18}, {PlayEvent::Used, 18}, {PlayEvent::Got, 30},  {PlayEvent::Used, 30}, {PlayEvent::Got, 20},
+    {PlayEvent::Got, 19},  {PlayEvent::Got, 14},  {PlayEvent::Used, 14}, {PlayEvent::Used, 20}, {PlayEvent::Got, 21},  {PlayEvent::Used, 19},
+    {PlayEvent::Got, 31},  {PlayEvent::Used, 31}, {PlayEvent::Used, 21}, {PlayEvent::Got, 28},  {PlayEvent::Used, 28}, {PlayEvent::Got, 22},
+    {PlayEvent::Got, 23},  {PlayEvent::Used, 22}, {PlayEvent::Used, 23}, {PlayEvent::Got, 24},  {PlayEvent::Used, 24}, {PlayEvent::Got, 25},
+    {PlayEvent::Used, 25}, {PlayEvent::Got, 29},  {PlayEvent::Used, 29}, {PlayEvent::Clear, 15},
 };
 
-int IndexOf(Event::Kind kind, int number) {
-  for (int i = 0; i < static_cast<int>(kPlay.size()); ++i)
-    if (kPlay[i].kind == kind && kPlay[i].number == number) return i;
-  ADD_FAILURE() << "no such event " << number;
-  return -1;
-}
+int IndexOf(PlayEvent::Kind kind, int number) { return stage_test::IndexOf(kPlay, kind, number); }
 
 struct HintCase {
   const char* name;
@@ -48,18 +38,18 @@ struct HintCase {
 
 const HintCase kCases[] = {
     {"NewGame", -1, {}, {101, 102}},
-    {"FishHeldNotGiven", IndexOf(Event::Got, 2), {}, {104}},
-    {"ShelfSetNetInTheCabinet", IndexOf(Event::Clear, 8), {}, {115, 116}},
+    {"FishHeldNotGiven", IndexOf(PlayEvent::Got, 2), {}, {104}},
+    {"ShelfSetNetInTheCabinet", IndexOf(PlayEvent::Clear, 8), {}, {115, 116}},
     // 117 is returned by no step: the shrimp caught but not given is step 11.
-    {"ShrimpCaughtNotGiven", IndexOf(Event::Got, 26), {}, {118}},
-    {"MatchboxTakenToolboxShut", IndexOf(Event::Got, 20), {}, {132, 133}},
+    {"ShrimpCaughtNotGiven", IndexOf(PlayEvent::Got, 26), {}, {118}},
+    {"MatchboxTakenToolboxShut", IndexOf(PlayEvent::Got, 20), {}, {132, 133}},
     // Step 21 tests the matchbox before step 22 tests the screwdriver.
-    {"ScrewdriverBeforeMatchbox", IndexOf(Event::Used, 18), {19}, {131}},
+    {"ScrewdriverBeforeMatchbox", IndexOf(PlayEvent::Used, 18), {19}, {131}},
     // Step 25 tests only whether the lit match is used.
-    {"ShawlGivenMatchNotUsed", IndexOf(Event::Used, 14), {}, {136}},
-    {"LitMatchUsed", IndexOf(Event::Used, 21), {}, {137, 138}},
-    {"LittleKeyHeld", IndexOf(Event::Got, 29), {}, {150}},
-    {"LittleKeyUsed", IndexOf(Event::Used, 29), {}, {151, 152}},
+    {"ShawlGivenMatchNotUsed", IndexOf(PlayEvent::Used, 14), {}, {136}},
+    {"LitMatchUsed", IndexOf(PlayEvent::Used, 21), {}, {137, 138}},
+    {"LittleKeyHeld", IndexOf(PlayEvent::Got, 29), {}, {150}},
+    {"LittleKeyUsed", IndexOf(PlayEvent::Used, 29), {}, {151, 152}},
     {"Cleared", static_cast<int>(kPlay.size()) - 1, {}, {151, 152}},
 };
 
@@ -68,15 +58,8 @@ class HeronHints : public ::testing::TestWithParam<HintCase> {};
 TEST_P(HeronHints, FollowTheNaturalOrder) {
   const HintCase& c = GetParam();
   StageSession s("scenes/heron.yaml", {}, false);
-  game::DataManager& data = s.data();
-  for (int i = 0; i <= c.doneThrough; ++i) {
-    const Event& e = kPlay[i];
-    if (e.kind == Event::Clear)
-      data.SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
-    else
-      data.SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
-  }
-  for (int n : c.alsoGot) data.SaveItemStatus(Item(n), ItemStatus::Belonging);
+  PlayThrough(s.data(), kPlay, c.doneThrough);
+  for (int n : c.alsoGot) s.data().SaveItemStatus(Item(n), ItemStatus::Belonging);
   game::OriginalManager* original = game::OriginalManager::Find();
   ASSERT_NE(original, nullptr);
   EXPECT_EQ(original->showHintMessage(), c.expected);

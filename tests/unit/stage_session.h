@@ -105,4 +105,30 @@ class StageSession {
   eng::TestDriver driver;
 };
 
+// One thing a player does, as the save file sees it: a stage's natural
+// order of play is a list of them, and a state is "done up to here".
+struct PlayEvent {
+  enum Kind { Got, Used, Clear } kind;
+  int number;
+};
+
+// Index of an event in a play list (a failure when it is not there).
+inline int IndexOf(const std::vector<PlayEvent>& play, PlayEvent::Kind kind, int number) {
+  for (int i = 0; i < static_cast<int>(play.size()); ++i)
+    if (play[i].kind == kind && play[i].number == number) return i;
+  ADD_FAILURE() << "no such event " << number;
+  return -1;
+}
+
+// Saves the state after events 0..through (-1: a new game).
+inline void PlayThrough(game::DataManager& data, const std::vector<PlayEvent>& play, int through) {
+  for (int i = 0; i <= through; ++i) {
+    const PlayEvent& e = play[i];
+    if (e.kind == PlayEvent::Clear)
+      data.SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
+    else
+      data.SaveItemStatus(Item(e.number), e.kind == PlayEvent::Got ? ItemStatus::Belonging : ItemStatus::Used);
+  }
+}
+
 }  // namespace stage_test

@@ -36,16 +36,9 @@ def dial_room(name, parent, picture_name, flag, inputs, dials, faces, check, ans
     item inside, picked up at prize_spot (x, y, w, h), playing prize_sound,
     once the lock is open.
     """
-    check_name, check_rect = check[0], check[1:]
-    dial_nodes = [dial(n, x, y, faces) for n, x, y in dials]
-    dial_nodes.append(answer_check(check_name, check_rect, flag, [n for n, _, _ in dials], answers))
-    get_button = prize["GetButton"][2:]
-    return closeup(name, picture_name, {
-        "type": "RoomGetItemAfterLogicManager",
-        "getParam": prize,
-        "logicCheckButton": "./%s/%s" % (inputs, check_name), "flagType": flag, "beforeImage": sprite(picture_name),
-        "inputUI": "./" + inputs},
-        parent, [node(inputs, children=dial_nodes), hotspot(get_button, *prize_spot, prize_sound, active=False)])
+    from .dials import lock_room  # dials.py builds on answer_check here
+    return lock_room(name, parent, picture_name, flag, inputs, [dial(n, x, y, faces) for n, x, y in dials], check,
+                     answers, prize, prize_spot, prize_sound)
 
 
 def order_room(name, parent, picture_name, flag, inputs, buttons, sound, lamps, lamp_picture, lamp_colours, check,

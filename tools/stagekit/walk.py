@@ -186,6 +186,23 @@ class Walk:
         self.line("expect game")
         self.moved_to(first_room)
 
+    def home_and_continue(self, first_room):
+        """Home from the game view (the interstitial closed), then Continue:
+        the game view opens again on its first room, nothing selected."""
+        self.line("tap " + TOP_BAR_HOME)
+        self.wait(0.1)
+        self.line("expect title")
+        self.line("tap " + INTERSTITIAL_CLOSE)
+        self.line("tap " + TITLE_CONTINUE)
+        self.line("expect game")
+        self.moved_to(first_room)
+        self.selected = None
+
+    def expect_slots(self):
+        """Every slot holds what the walk has put there (after a restart)."""
+        for i, item in enumerate(self.slots):
+            self.line("expect slot %d %s" % (i, item or "empty"))
+
     def continue_from_grid(self, card, first_room, check_title=True):
         """After a process restart: the stage-select card, Continue."""
         self.wait(1.5)

@@ -1264,15 +1264,25 @@ def firefly_jar(lit=0, dim=True):
 
 
 def money_box(open_=False, key=False):
-    """The keeper's little money box, 120 x 90, three dials on its front."""
-    g = ""
-    if open_:
-        g += rect(-60, -80, 120, 40, CEDAR, 6) + rect(-52, -74, 104, 28, NIGHT, 4, 0, 0.5)
-    g += rect(-60, -40, 120, 80, CEDAR, 8) + shade(-60, 20, 120, 20, 8) + rect(-60, -40, 120, 14, REED, 6)
-    for x in (-36, 0, 36):
-        g += circle(x, 6, 13, MOON) + circle(x, 6, 4, INK, 0, 0.4)
+    """The keeper's little money box, 120 x 80, three dials on its front."""
+    g = dial_box(120, 80, CEDAR, REED, (-36, 0, 36), 6, 13, open_, 40)
     if open_ and key:
         g += moved(small_key(), 0, -58, 0.3)
+    return g
+
+
+def dial_box(w, h, body, band, dial_xs, dial_y, dial_r, open_, lid_h):
+    """A box whose dials (laid over as buttons) sit in its front: the money
+    box, the tool chest, the toolbox. Open, its lid stands up behind it,
+    its inside dark."""
+    g = ""
+    if open_:
+        g += rect(-w / 2, -h / 2 - lid_h, w, lid_h, body, 6) + rect(-w / 2 + 8, -h / 2 - lid_h + 6, w - 16, lid_h - 12, NIGHT, 4, 0, 0.5)
+    g += rect(-w / 2, -h / 2, w, h, body, 8) + shade(-w / 2, h / 4, w, h / 4, 8)
+    if band:
+        g += rect(-w / 2, -h / 2, w, h * 0.16, band, 6)
+    for x in dial_xs:
+        g += circle(x, dial_y, dial_r, MOON) + circle(x, dial_y, dial_r * 0.3, INK, 0, 0.4)
     return g
 
 
@@ -1456,12 +1466,9 @@ def symbol(kind, fill=None):
 
 def tool_chest(open_=False, sickle=False):
     """The tool chest, 220 x 120: three pip dials, a painted fish, reed and frog over them."""
-    g = ""
-    if open_:
-        g += rect(-110, -120, 220, 64, CEDAR, 6) + rect(-100, -112, 200, 50, NIGHT, 4, 0, 0.5)
-    g += rect(-110, -60, 220, 120, CEDAR, 8) + shade(-110, 30, 220, 30, 8) + rect(-110, -60, 220, 18, HERON, 6)
+    g = dial_box(220, 120, CEDAR, HERON, (-66, 0, 66), 24, 20, open_, 64)
     for i, x in enumerate((-66, 0, 66)):
-        g += moved(symbol(CHEST_SYMBOLS[i]), x, -16, 0.45) + circle(x, 24, 20, MOON) + circle(x, 24, 6, INK, 0, 0.4)
+        g += moved(symbol(CHEST_SYMBOLS[i]), x, -16, 0.45)
     if not open_:
         g += rect(-20, -70, 40, 22, LANTERN, 5)
     if open_ and sickle:
@@ -1785,14 +1792,9 @@ def paper_lotus(folded=False):
 
 
 def toolbox(open_=False, driver=False):
-    """The keeper's toolbox on its stool, 200 x 110; three colour dials on its lid (laid over)."""
-    g = ""
-    if open_:
-        g += rect(-100, -96, 200, 50, MARSH, 6) + rect(-92, -90, 184, 36, NIGHT, 4, 0, 0.5)
-    g += rect(-100, -50, 200, 100, MARSH, 8) + shade(-100, 20, 200, 30, 8) + highlight(-94, -44, 188, 5, 2)
+    """The keeper's toolbox on its stool, 200 x 100; three colour dials on its lid (laid over)."""
+    g = dial_box(200, 100, MARSH, None, (-56, 0, 56), 4, 20, open_, 50) + highlight(-94, -44, 188, 5, 2)
     g += rect(-30, -70, 60, 16, CEDAR, 6)
-    for x in (-56, 0, 56):
-        g += circle(x, 4, 20, MOON) + circle(x, 4, 20, NIGHT, 0, 0.25)
     if open_ and driver:
         g += moved(screwdriver(), 0, -72, 0.4)
     return g

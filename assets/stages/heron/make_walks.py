@@ -3,7 +3,7 @@ the restart pair heron-resume.1/.2.walk and the half-set display shelf
 heron-progress.1/.2.walk. Regenerate with `make stages`; with
 `--shots --out DIR` every room state gets a `shot`."""
 from stagekit.nodes import ROOMS
-from stagekit.walk import CLEAR_DIALOG, CLEAR_DIALOG_HOME, DIALOG, INTERSTITIAL_CLOSE, TITLE_CONTINUE, TOP_BAR_HOME, Walk
+from stagekit.walk import CLEAR_DIALOG, CLEAR_DIALOG_HOME, DIALOG, INTERSTITIAL_CLOSE, TITLE_CONTINUE, Walk
 
 CARD = "/StageSelect/Stage02"
 
@@ -453,8 +453,7 @@ def resume():
     w2.comment("After a restart: loading, stage select, Continue.")
     w2.continue_from_grid(CARD, "Room_01")
     w2.comment("The saved state is back: slots, used items, flags, the hint; no caption, no opening.")
-    for i, it in enumerate(w2.slots):
-        w2.line(f"expect slot {i} {it or 'empty'}")
+    w2.expect_slots()
     for it in ("Item001", "Item002", "Item003", "Item004", "Item005", "Item006", "Item007", "Item009", "Item013",
                "Item015", "Item016", "Item017", "Item026"):
         w2.line(f"expect item {it} used")
@@ -494,13 +493,7 @@ def progress():
     w.back("Room_03"); w.expect_visible("Deco_1"); w.line(f"expect sprite {ROOMS}Room_03/Deco_1 heron/fig_main_dragonfly")
     w.zoom("Zoom_Stands", "Room_03_01"); still_half(w)
     w.comment("Home, the interstitial, Continue: the arrangement is still there.")
-    w.line("tap " + TOP_BAR_HOME)
-    w.wait(0.1)
-    w.line("expect title")
-    w.line("tap " + INTERSTITIAL_CLOSE)
-    w.line("tap " + TITLE_CONTINUE)
-    w.line("expect game")
-    w.moved_to("Room_01"); w.selected = None
+    w.home_and_continue("Room_01")
     w.left("Room_04"); w.left("Room_03"); w.zoom("Zoom_Stands", "Room_03_01")
     still_half(w)
     w.comment("The process ends here; heron-progress.2.walk goes on after a restart.")

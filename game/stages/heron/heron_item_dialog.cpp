@@ -1,8 +1,9 @@
 #include "game/stages/heron/heron_item_dialog.h"
 
+#include <utility>
+
 #include "game/core/sound_manager.h"
 #include "game/items/item_manager.h"
-#include "game/ui/game_manager.h"
 
 namespace game {
 
@@ -79,12 +80,7 @@ void HeronItemDialog::FireMatch() {
   StartSequence(animeItem(fireAnimeList));
 }
 
-eng::Sequence HeronItemDialog::animeItem(AnimeParameterList list) {
-  GameManager& gm = GameManager::Instance();
-  co_await gm.DoAnime(itemImage.Get(), list);
-  gm.ShowItemDialog(ItemType);
-  UpdateScreen();
-}
+eng::Sequence HeronItemDialog::animeItem(AnimeParameterList list) { return AnimateThenReshow(std::move(list)); }
 
 ESCAPE_COMPONENT(HeronItemDialog);
 
