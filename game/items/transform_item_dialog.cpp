@@ -4,6 +4,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/items/item_manager.h"
+#include "game/ui/game_manager.h"
 
 namespace game {
 
@@ -43,9 +44,7 @@ void TransformItemDialog::UpdateScreen() {
 void TransformItemDialog::Transform(ItemTransformButton& button) {
   if (!button.ShownFor(ItemType) || button.toItem == ItemTypes::None) return;
   SoundManager::Play(button.clickSound);
-  ItemManager::Instance().ChangeItem(button.fromItem, button.toItem);
-  ItemType = button.toItem;
-  StartSequence(AnimateThenReshow(button.animeParamList));
+  ChangeShownItem(button.fromItem, button.toItem, button.animeParamList);
 }
 
 ESCAPE_COMPONENT(ItemTransformButton);

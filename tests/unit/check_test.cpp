@@ -84,6 +84,18 @@ TEST(CheckTest, BrokenFixturesAreReportedWithAUsefulMessage) {
   }
 }
 
+// The first view may be a close-up that passes the player on to a second
+// ring of rooms with no way back: both rings are main rooms, and every room
+// leads back to where a resumed game can begin.
+TEST(CheckTest, FirstViewThatHandsOnIsNotATrap) {
+  const escape_check::Report r = escape_check::CheckScene(fixture("handon"));
+  EXPECT_FALSE(std::any_of(r.errors.begin(), r.errors.end(),
+                           [](const escape_check::Finding& f) { return f.check == "room"; }))
+      << findings(r);
+  EXPECT_TRUE(r.clearReachable) << findings(r);
+  EXPECT_FALSE(r.Failed()) << findings(r);
+}
+
 // With one order of independent tasks explored, and with every order.
 class DeadEndTest : public ::testing::TestWithParam<bool> {};
 

@@ -2,6 +2,8 @@
 // rules and dead targets; and the callback lists with their handles.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/callback_list.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -176,6 +178,67 @@ TEST_F(TweenTest, TwoTweensMayDriveOneProperty) {
   EXPECT_FLOAT_EQ(node->position.x, -100);
   driver->Frames(30);
   EXPECT_FLOAT_EQ(node->position.x, 100);
+}
+
+// A picture's fade changes its opacity only, on its easing curve, from the
+// opacity it has when the fade begins.
+TEST_F(TweenTest, AlphaFadesOpacityAloneOnItsCurve) {
+  auto* img = node->AddComponent<eng::Image>();
+  img->color = {0.2f, 0.4f, 0.6f, 0.3f};
+  auto t = tweens().AlphaTo(img, 0, 1.0f)->SetEase(eng::Ease::OutSine);
+  img->color.a = 1;  // set after creation: the fade starts from here
+  driver->Frames(30);
+  EXPECT_NEAR(img->color.a, 1 - std::sin(3.14159265f / 4), 0.02f);
+  EXPECT_FLOAT_EQ(img->color.r, 0.2f);
+  EXPECT_FLOAT_EQ(img->color.g, 0.4f);
+  EXPECT_FLOAT_EQ(img->color.b, 0.6f);
+  driver->Frames(30);
+  EXPECT_FLOAT_EQ(img->color.a, 0);
+  EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, UniformScaleSetsEveryAxisAlike) {
+  node->scale = {1, 2, 3};
+  tweens().ScaleTo(node, 1.2f, 1.0f);  // default easing
+  driver->Frames(30);
+  const float mid = 1 + 0.2f * eng::Evaluate(eng::kDefaultEase, 0.5f);
+  EXPECT_NEAR(node->scale.x, mid, 0.01f);
+  EXPECT_NEAR(node->scale.y, 2 + (1.2f - 2) * eng::Evaluate(eng::kDefaultEase, 0.5f), 0.01f);
+  driver->Frames(30);
+  EXPECT_FLOAT_EQ(node->scale.x, 1.2f);
+  EXPECT_FLOAT_EQ(node->scale.y, 1.2f);
+  EXPECT_FLOAT_EQ(node->scale.z, 1.2f);
+}
+
+// A picture that appears, then rises, grows and fades together: the three
+// joined parts start when the fade-in ends and read their start values then,
+// so the fade-out starts from full opacity.
+TEST_F(TweenTest, AppearThenRiseGrowAndFadeTogether) {
+  auto* img = node->AddComponent<eng::Image>();
+  img->color.a = 0;
+  node->position = {0, 100, 0};
+  node->scale = {1, 1, 1};
+  int done = 0;
+  auto seq = tweens().NewSequence();
+  seq->Append(tweens().AlphaTo(img, 1, 0.05f));
+  seq->Append(tweens().MoveY(node, 600, 6.0f)->SetEase(eng::Ease::OutSine));
+  seq->Join(tweens().ScaleTo(node, 1.2f, 6.0f));
+  seq->Join(tweens().AlphaTo(img, 0, 6.0f)->SetEase(eng::Ease::OutSine));
+  seq->OnComplete([&] { ++done; });
+  driver->Frames(3);  // 0.05 s
+  EXPECT_FLOAT_EQ(img->color.a, 1);
+  EXPECT_NEAR(node->position.y, 100, 1);
+  driver->Frames(180);  // 3 s into the rise
+  const float k = std::sin(3.14159265f / 4);  // out-sine at half the rise
+  EXPECT_NEAR(node->position.y, 100 + 500 * k, 3);
+  EXPECT_NEAR(img->color.a, 1 - k, 0.02f);
+  EXPECT_GT(node->scale.x, 1.1f);
+  EXPECT_EQ(node->scale.x, node->scale.y);
+  driver->Frames(180);
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(node->position.y, 600);
+  EXPECT_FLOAT_EQ(node->scale.z, 1.2f);
+  EXPECT_FLOAT_EQ(img->color.a, 0);
 }
 
 // --- Callback lists and handles -----------------------------------------

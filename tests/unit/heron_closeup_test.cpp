@@ -27,7 +27,7 @@ TEST(HeronPaper, OpensThenShowsItsOwnButton) {
   EXPECT_FALSE(s.visible(kPanel + "RubPaper"));
   s.clearSounds();
   s.tap(kPanel + "OpenPaper");
-  EXPECT_TRUE(s.played("item"));
+  EXPECT_TRUE((s.plays("item") > 0));
   EXPECT_EQ(s.status(11), ItemStatus::Used);
   EXPECT_EQ(s.status(12), ItemStatus::Belonging);
   EXPECT_EQ(s.sprite(kPanel + "Picture"), "heron/item_sootypaper_closeup");
@@ -55,7 +55,7 @@ TEST_P(HeronRubPaper, OnlyWithTheEraser) {
   if (c.selected) s.select(c.selected);
   s.clearSounds();
   s.tap(kPanel + "RubPaper");
-  EXPECT_EQ(s.played("item"), c.rubs);
+  EXPECT_EQ((s.plays("item") > 0), c.rubs);
   EXPECT_EQ(s.sounds().empty(), !c.rubs);
   EXPECT_EQ(s.status(13), c.rubs ? ItemStatus::Belonging : ItemStatus::None);
   EXPECT_EQ(s.status(12), c.rubs ? ItemStatus::Used : ItemStatus::Belonging);
@@ -80,7 +80,7 @@ TEST(HeronLadder, TheKnotIsOnlyAPictureAndTheSickleCutsIt) {
   // Without the sickle: "item", back to the ladder.
   s.clearSounds();
   s.tap(kPanel + "CutKnot");
-  EXPECT_TRUE(s.played("item"));
+  EXPECT_TRUE((s.plays("item") > 0));
   EXPECT_EQ(s.sprite(kPanel + "Picture"), "heron/item_boundladder_closeup");
   EXPECT_TRUE(s.visible(kPanel + "LookKnot"));
   EXPECT_EQ(s.status(16), ItemStatus::Belonging);
@@ -89,7 +89,7 @@ TEST(HeronLadder, TheKnotIsOnlyAPictureAndTheSickleCutsIt) {
   s.select(15);
   s.clearSounds();
   s.tap(kPanel + "CutKnot");
-  EXPECT_TRUE(s.played("sickle"));
+  EXPECT_TRUE((s.plays("sickle") > 0));
   EXPECT_EQ(s.status(17), ItemStatus::Belonging);
   EXPECT_EQ(s.status(16), ItemStatus::Used);
   EXPECT_EQ(s.status(15), ItemStatus::Used);

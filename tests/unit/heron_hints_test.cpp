@@ -27,7 +27,12 @@ const std::vector<PlayEvent> kPlay = {
     {PlayEvent::Used, 25}, {PlayEvent::Got, 29},  {PlayEvent::Used, 29}, {PlayEvent::Clear, 15},
 };
 
-int IndexOf(PlayEvent::Kind kind, int number) { return stage_test::IndexOf(kPlay, kind, number); }
+int IndexOf(PlayEvent::Kind kind, int number) {
+  for (int i = 0; i < static_cast<int>(kPlay.size()); ++i)
+    if (kPlay[i].kind == kind && kPlay[i].number == number) return i;
+  ADD_FAILURE() << "no such event " << number;
+  return -1;
+}
 
 struct HintCase {
   const char* name;
@@ -58,7 +63,7 @@ class HeronHints : public ::testing::TestWithParam<HintCase> {};
 TEST_P(HeronHints, FollowTheNaturalOrder) {
   const HintCase& c = GetParam();
   StageSession s("scenes/heron.yaml", {}, false);
-  PlayThrough(s.data(), kPlay, c.doneThrough);
+  s.replay(kPlay, c.doneThrough);
   for (int n : c.alsoGot) s.data().SaveItemStatus(Item(n), ItemStatus::Belonging);
   game::OriginalManager* original = game::OriginalManager::Find();
   ASSERT_NE(original, nullptr);

@@ -17,6 +17,7 @@ using namespace stage_test;
 namespace {
 
 const char* kScene = "scenes/heron.yaml";
+const std::string kClearDialog = "/GameView/Game/Dialogs/ClearDialog";
 
 // ---- The opening -----------------------------------------------------------
 
@@ -136,7 +137,7 @@ TEST(HeronPump, TheLeverSplashesOrFillsTheCupOnce) {
   s.select(3);  // not the cup: water only
   s.tapIn("Room_02_02_01", "Lever/Tap_Lever");
   EXPECT_EQ(s.roomSprite("Room_02_02_01"), "heron/pump_1");
-  EXPECT_TRUE(s.played("water"));
+  EXPECT_TRUE((s.plays("water") > 0));
   s.driver.Advance(1.0f);
   EXPECT_EQ(s.status(23), ItemStatus::Belonging);
   EXPECT_EQ(s.status(24), ItemStatus::None);
@@ -355,7 +356,7 @@ TEST(HeronClear, TheKeyBoxOpensOnlyWithTheLogFoundThenTheEndingClears) {
   setMoons();
   s.clearSounds();
   s.tapIn("Room_01_01_02", input + "Box_Latch");  // the right moons, but the log not read yet
-  EXPECT_TRUE(s.played("incorrect"));
+  EXPECT_TRUE((s.plays("incorrect") > 0));
   EXPECT_FALSE(s.data().IsClearFlag(Flag(15)));
   s.used({29});
   s.tapIn("Room_01_01_02", input + "Box_Latch");
@@ -366,7 +367,7 @@ TEST(HeronClear, TheKeyBoxOpensOnlyWithTheLogFoundThenTheEndingClears) {
   s.clearSounds();
   s.driver.Advance(0.3f);
   EXPECT_TRUE(ClearedInCollection());
-  EXPECT_TRUE(s.played("correct"));
+  EXPECT_TRUE((s.plays("correct") > 0));
   EXPECT_TRUE(s.visible(kClearDialog));
   EXPECT_EQ(s.room(), "Room_01_01_02");  // no move: the destination is not used
   // Seen again after the clear: the box stands open, its dials gone.

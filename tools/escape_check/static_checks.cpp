@@ -152,6 +152,7 @@ void StaticChecker::checkRooms(Report& report) {
   std::vector<eng::Node*> rooms;
   std::map<eng::Node*, std::set<eng::Node*>> edges;
   std::map<eng::Node*, std::set<eng::Node*>> sideEdges;  // left and right only
+  std::map<eng::Node*, std::set<eng::Node*>> ownRoomRefs;  // rooms a room's behaviour names
   eng::Node* init = nullptr;
   std::string initWhere;
   auto ownerRoom = [](eng::Node* n) -> eng::Node* {
@@ -194,6 +195,9 @@ void StaticChecker::checkRooms(Report& report) {
       if (!from) return;
       edges[from].insert(target);
       if (v.type == "Room" && v.leafName != "downRoom" && from == v.node) sideEdges[from].insert(target);
+      // A room the first view's own behaviour names may be where it hands
+      // the player on when shown (a later start of the game).
+      if (v.type != "Room" && from == v.node) ownRoomRefs[from].insert(target);
     });
   }
   if (rooms.empty()) return;
@@ -224,11 +228,23 @@ void StaticChecker::checkRooms(Report& report) {
     return seen;
   };
   const std::set<eng::Node*> reached = closure(roots, edges);
-  const std::set<eng::Node*> mainRooms = closure(roots, sideEdges);
+  // Main rooms are the first room and those turned through with the side
+  // arrows (a stage may have more than one ring of them); close-ups go back
+  // down.
+  std::set<eng::Node*> mainRooms = closure(roots, sideEdges);
+  for (auto& [from, tos] : sideEdges) {
+    mainRooms.insert(from);
+    mainRooms.insert(tos.begin(), tos.end());
+  }
+  // A resumed game begins in the first room, or where that room hands the
+  // player on once they have moved past it: every room must lead back to one
+  // of these.
+  std::vector<eng::Node*> starts = roots;
+  if (auto it = ownRoomRefs.find(init); it != ownRoomRefs.end()) starts.insert(starts.end(), it->second.begin(), it->second.end());
   std::map<eng::Node*, std::set<eng::Node*>> reverse;
   for (auto& [from, tos] : edges)
     for (auto* to : tos) reverse[to].insert(from);
-  const std::set<eng::Node*> canReturn = closure(roots, reverse);
+  const std::set<eng::Node*> canReturn = closure(starts, reverse);
   for (auto* room : rooms) {
     if (!reached.count(room)) {
       report.errors.push_back({"room", ShortPath(*room),

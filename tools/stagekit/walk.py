@@ -158,50 +158,39 @@ class Walk:
         self.line("expect hint " + " ".join(map(str, ids)))
 
     # -- the app around the stage
-    def start_from_grid(self, card, title, first_room):
+    def start_from_grid(self, card, title, first_room, any_language=False):
         """From the app's start: the stage-select card, its title view, Start
-        (with --from-title: from the title view, see start_from_title)."""
+        (with --from-title: from the title view, see start_from_title).
+        title is the name the card and the title view show; any_language:
+        the walk is played in every shipped language, so the card is known
+        by its picture (<stage>/card) and no name is checked."""
         if stage.current().from_title:
-            self.start_from_title(title, first_room)
+            self.start_from_title(title, first_room, any_language)
             return
         self.wait(1.5)
         self.line("expect visible " + card)
-        # The card's words are the stage's name in the language played; its
-        # picture is the same in every language.
-        self.line("expect sprite %s/Picture %s/card" % (card, stage.current().name))
+        if any_language:
+            self.line("expect sprite %s/Picture %s/card" % (card, stage.current().name))
+        else:
+            self.line('expect text %s/Label "%s"' % (card, title))
         self.shot("stage_select")
         self.line("tap " + card)
         self.wait(1.2)
-        self._title_to_game(title, first_room)
+        self._title_to_game(title, first_room, any_language)
 
-    def start_from_title(self, title, first_room):
+    def start_from_title(self, title, first_room, any_language=False):
         """From the stage's title view, its scene started directly: Start."""
         self.wait(1.2)
-        self._title_to_game(title, first_room)
+        self._title_to_game(title, first_room, any_language)
 
-    def _title_to_game(self, title, first_room):
+    def _title_to_game(self, title, first_room, any_language=False):
         self.line("expect title")
+        if not any_language:
+            self.line('expect text %s "%s"' % (TITLE_STAGE_TITLE, title))
         self.shot("title")
         self.line("tap " + TITLE_START)
         self.line("expect game")
         self.moved_to(first_room)
-
-    def home_and_continue(self, first_room):
-        """Home from the game view (the interstitial closed), then Continue:
-        the game view opens again on its first room, nothing selected."""
-        self.line("tap " + TOP_BAR_HOME)
-        self.wait(0.1)
-        self.line("expect title")
-        self.line("tap " + INTERSTITIAL_CLOSE)
-        self.line("tap " + TITLE_CONTINUE)
-        self.line("expect game")
-        self.moved_to(first_room)
-        self.selected = None
-
-    def expect_slots(self):
-        """Every slot holds what the walk has put there (after a restart)."""
-        for i, item in enumerate(self.slots):
-            self.line("expect slot %d %s" % (i, item or "empty"))
 
     def continue_from_grid(self, card, first_room, check_title=True):
         """After a process restart: the stage-select card, Continue."""
@@ -213,6 +202,24 @@ class Walk:
         self.line("tap " + TITLE_CONTINUE)
         self.line("expect game")
         self.moved_to(first_room)
+
+    def home_and_continue(self, first_room, from_clear=False):
+        """Home (the top bar's, or the clear dialog's), the interstitial
+        closed, Continue: back in the first room, nothing selected."""
+        self.line("tap " + (CLEAR_DIALOG_HOME if from_clear else TOP_BAR_HOME))
+        self.wait(0.2)
+        self.line("expect title")
+        self.line("tap " + INTERSTITIAL_CLOSE)
+        self.wait(0.2)
+        self.line("tap " + TITLE_CONTINUE)
+        self.line("expect game")
+        self.selected = None
+        self.moved_to(first_room)
+
+    def expect_slots(self):
+        """Every slot holds what the walk has put there (after a restart)."""
+        for i, item in enumerate(self.slots):
+            self.line("expect slot %d %s" % (i, item or "empty"))
 
     def restarted(self):
         """The next walk of a restart set: same slots, nothing selected, no room yet."""

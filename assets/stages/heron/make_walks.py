@@ -3,9 +3,9 @@ the restart pair heron-resume.1/.2.walk and the half-set display shelf
 heron-progress.1/.2.walk. Regenerate with `make stages`; with
 `--shots --out DIR` every room state gets a `shot`."""
 from stagekit.nodes import ROOMS
-from stagekit.walk import CLEAR_DIALOG, CLEAR_DIALOG_HOME, DIALOG, INTERSTITIAL_CLOSE, TITLE_CONTINUE, Walk
+from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk
 
-CARD = "/StageSelect/Stage02"
+CARD = "/StageSelect/Stage03"
 
 
 def dial(w, name, taps):
@@ -36,8 +36,8 @@ def down_to(w, main):
 
 
 def opening(w):
-    w.comment("Loading, then the stage-select grid; Heron is the second card.")
-    w.start_from_grid(CARD, "Heron", "Room_01")
+    w.comment("Loading, then the stage-select grid; Heron is the third card.")
+    w.start_from_grid(CARD, "Heron", "Room_01", any_language=True)
     w.comment("The goal is captioned over the door wall until the opening has been seen.")
     w.expect_visible("Opening/Caption")
     w.shot("room_01_caption")
@@ -397,14 +397,7 @@ def part6(w):
 def part7(w):
     """After the clear: Continue shows the door open and the box empty."""
     w.comment("Home from the clear dialog, then Continue: the door stands open.")
-    w.line("tap " + CLEAR_DIALOG_HOME)
-    w.wait(0.2)
-    w.line("tap " + INTERSTITIAL_CLOSE)
-    w.wait(0.2)
-    w.line("expect title")
-    w.line("tap " + TITLE_CONTINUE)
-    w.line("expect game")
-    w.moved_to("Room_01")
+    w.home_and_continue("Room_01", from_clear=True)
     w.expect_visible("State2_1"); w.shot("room_01_cleared")
     w.hint(151, 152)
     w.zoom("Zoom_Door", "Room_01_04"); w.line(f"expect sprite {ROOMS}Room_01_04 heron/room_01_04_open"); w.shot("room_01_04_open")

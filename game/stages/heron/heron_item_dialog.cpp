@@ -1,7 +1,5 @@
 #include "game/stages/heron/heron_item_dialog.h"
 
-#include <utility>
-
 #include "game/core/sound_manager.h"
 #include "game/items/item_manager.h"
 
@@ -22,10 +20,6 @@ constexpr ItemTypes kLadderKnot = Item(27);  // a detail view only, never held
 
 void HeronItemDialog::UpdateScreen() {
   ItemDialog::UpdateScreen();
-  const int index = ToInt(ItemType);
-  if (eng::Image* img = itemImage.Get(); img && index >= 0 && index < static_cast<int>(closeUpImages.size()) &&
-                                         !closeUpImages[index].Empty())
-    img->sprite = closeUpImages[index];
   if (eng::Node* n = paperButton.Get()) n->SetActive(ItemType == kFoldedPaper);
   if (eng::Node* n = openPaperButton.Get()) n->SetActive(ItemType == kOpenPaper);
   if (eng::Node* n = zoomLadderButton.Get()) n->SetActive(ItemType == kBoundLadder);
@@ -34,7 +28,8 @@ void HeronItemDialog::UpdateScreen() {
 }
 
 // Each swap is one write (ChangeItem), so closing the app in between never
-// leaves the player with neither item.
+// leaves the player with neither item; the frames of a swap are the
+// close-up's own sequence (ItemDialog::ChangeShownItem).
 void HeronItemDialog::OpenPaper() {
   SoundManager::Play("item");
   ItemManager::Instance().ChangeItem(kFoldedPaper, kOpenPaper);
@@ -67,20 +62,12 @@ void HeronItemDialog::CutLadder() {
     return;
   }
   SoundManager::Play("sickle");
-  items.ChangeItem(kBoundLadder, kLadder);
+  ChangeShownItem(kBoundLadder, kLadder, ladderAnimeList);
   items.RemoveItem(kSickle);
-  ItemType = kLadder;
-  StartSequence(animeItem(ladderAnimeList));
 }
 
 // Silent here: the strike's sound is on the animation's first frame.
-void HeronItemDialog::FireMatch() {
-  ItemManager::Instance().ChangeItem(kMatchbox, kLitMatch);
-  ItemType = kLitMatch;
-  StartSequence(animeItem(fireAnimeList));
-}
-
-eng::Sequence HeronItemDialog::animeItem(AnimeParameterList list) { return AnimateThenReshow(std::move(list)); }
+void HeronItemDialog::FireMatch() { ChangeShownItem(kMatchbox, kLitMatch, fireAnimeList); }
 
 ESCAPE_COMPONENT(HeronItemDialog);
 

@@ -3,11 +3,8 @@
 // free with the sickle, and a match is struck.
 #pragma once
 
-#include <vector>
-
 #include "engine/node.h"
 #include "engine/object.h"
-#include "engine/sequence.h"
 #include "game/items/item_dialog.h"
 #include "game/rooms/anime_parameter.h"
 
@@ -22,9 +19,6 @@ class HeronItemDialog : public ItemDialog {
   AnimeParameterList ladderAnimeList;
   eng::Handle<eng::Node> matchButton;
   AnimeParameterList fireAnimeList;
-  // The close-up's own picture of each item, by item number (Item001 first);
-  // the slot icon is shown for an item without one.
-  std::vector<eng::Sprite> closeUpImages;
 
   void UpdateScreen() override;
   void OpenPaper();
@@ -44,18 +38,12 @@ class HeronItemDialog : public ItemDialog {
     d.field("ladderAnimeList", &M::ladderAnimeList);
     d.field("matchButton", &M::matchButton);
     d.field("fireAnimeList", &M::fireAnimeList);
-    d.field("closeUpImages", &M::closeUpImages);
     d.click("OpenPaper", &M::OpenPaper);
     d.click("ErasePaper", &M::ErasePaper);
     d.click("ZoomLadder", &M::ZoomLadder);
     d.click("CutLadder", &M::CutLadder);
     d.click("FireMatch", &M::FireMatch);
   }
-
- private:
-  // The close-up after a transformation: the frames on its picture with the
-  // game UI blocked, then the close-up shown again on the new item.
-  eng::Sequence animeItem(AnimeParameterList list);
 };
 
 }  // namespace game
