@@ -632,12 +632,12 @@ def heron_corner(state, box_open=False, lantern_lit=True, frame="empty", scale=1
     return g
 
 
-def room_01(state="a", lantern_lit=False, frame="empty", door_state="shut", net=False, box_open=False, knife=True):
+def room_01(state="a", lantern_lit=False, frame="empty", door_state="shut", net=False, box_open=False):
     g = room_base(575, lit=(400, 330))
     g += place(oars, -320, 200, 0.7) + place(float_shelf, 215, 270, 0.9) + place(rope_coil, 295, 150, 0.7)
     g += place(porthole, 10, 250, 1.0) + place(hanging_net, -40, 130, 1.0)
     g += place(door, L.DOOR[0], L.DOOR[1], 1.0, door_state)
-    g += place(tackle_basket, L.TACKLE[0], L.TACKLE[1], 1.0, knife)
+    g += place(tackle_basket, L.TACKLE[0], L.TACKLE[1], 1.0, False)  # its knife is seen only close up
     g += place(fishing_hatch, L.HATCH_MAIN[0], L.HATCH_MAIN[1], 1.0, net)
     g += heron_corner(state, box_open, lantern_lit, frame, CU_TO_MAIN, MAIN_ORIGIN)
     return g
@@ -1928,7 +1928,7 @@ def room_08(cleared=()):
     g += place(telescope, 175, -10, 0.85)
     g += place(bookshelf, -230, 20, 0.9)
     g += place(marsh_map, -40, 170, 0.9)
-    g += place(desk, L.DESK_MAIN[0], L.DESK_MAIN[1], 1.0, "LogicFlag009" in cleared, True)
+    g += place(desk, L.DESK_MAIN[0], L.DESK_MAIN[1], 1.0, "LogicFlag009" in cleared, False)  # the pull: close up only
     return g
 
 
