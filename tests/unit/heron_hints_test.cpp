@@ -27,12 +27,7 @@ const std::vector<PlayEvent> kPlay = {
     {PlayEvent::Used, 25}, {PlayEvent::Got, 29},  {PlayEvent::Used, 29}, {PlayEvent::Clear, 15},
 };
 
-int IndexOf(PlayEvent::Kind kind, int number) {
-  for (int i = 0; i < static_cast<int>(kPlay.size()); ++i)
-    if (kPlay[i].kind == kind && kPlay[i].number == number) return i;
-  ADD_FAILURE() << "no such event " << number;
-  return -1;
-}
+int IndexOf(PlayEvent::Kind kind, int number) { return stage_test::IndexOf(kPlay, kind, number); }
 
 struct HintCase {
   const char* name;

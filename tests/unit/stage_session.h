@@ -40,6 +40,15 @@ struct PlayEvent {
   int number;  // item or flag number
 };
 
+// Position of an event in a play (the save state after it is "done up to
+// here"); -1, and a test failure, when the play has no such event.
+inline int IndexOf(const std::vector<PlayEvent>& play, PlayEvent::Kind kind, int number) {
+  for (int i = 0; i < static_cast<int>(play.size()); ++i)
+    if (play[i].kind == kind && play[i].number == number) return i;
+  ADD_FAILURE() << "no such event in the play";
+  return -1;
+}
+
 struct StageSession {
   // scene: "scenes/dunlin.yaml". Before the game view opens, `beforeStart`
   // flags are cleared (a seen opening, for instance); enter false stays on

@@ -20,6 +20,10 @@ grid, to be played with the stage's scene given to escape:
 
     build/escape --headless --script WALK scenes/STAGE.yaml
 """
+import os
+
+import yaml
+
 from . import stage
 from .nodes import ROOMS
 
@@ -34,6 +38,22 @@ TITLE_START = "/TitleView/Title/StartButton"
 TITLE_CONTINUE = "/TitleView/Title/ContinueButton"
 TITLE_STAGE_TITLE = "/TitleView/Title/StageTitle"
 SLOT_COUNT = 6
+FIRST_STAGE_INDEX = 2  # build indexes 0 and 1 are the loading and stage-select scenes
+
+
+def grid_card(name=None):
+    """The stage-select card of stage `name` (default: the stage being
+    generated): the grid gives the stages of the build list its cards in
+    build order, so the card follows from the stage's line in build.yaml."""
+    st = stage.current()
+    name = name or st.name
+    build = os.path.join(os.path.dirname(os.path.dirname(st.folder)), "build.yaml")
+    with open(build, encoding="utf-8") as fh:
+        scenes = yaml.safe_load(fh)["scenes"]
+    index = scenes.index("scenes/%s.yaml" % name)
+    if index < FIRST_STAGE_INDEX:
+        raise ValueError("%s is not a stage of the build list" % name)
+    return "/StageSelect/Stage%02d" % (index - FIRST_STAGE_INDEX + 1)
 
 
 class Walk:
@@ -131,6 +151,13 @@ class Walk:
             raise ValueError("%s is selected already: a second tap opens its close-up" % item)
         self.line("tap %s%d" % (SLOT, self.slots.index(item)))
         self.selected = item
+
+    def use(self, item, spot, wait=None):
+        """Selects the item and taps hot spot `spot` with it: a use that takes
+        it out of its slot."""
+        self.select(item)
+        self.tap(spot, wait)
+        self.used(item)
 
     def closeup(self, item):
         """Opens the item's close-up (a tap on the selected slot)."""

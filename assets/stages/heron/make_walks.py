@@ -5,7 +5,7 @@ heron-progress.1/.2.walk. Regenerate with `make stages`; with
 from stagekit.nodes import ROOMS
 from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk
 
-CARD = "/StageSelect/Stage03"
+CARD = "/StageSelect/Stage04"
 
 
 def dial(w, name, taps):
@@ -36,7 +36,7 @@ def down_to(w, main):
 
 
 def opening(w):
-    w.comment("Loading, then the stage-select grid; Heron is the third card.")
+    w.comment("Loading, then the stage-select grid; Heron is the fourth card.")
     w.start_from_grid(CARD, "Heron", "Room_01", any_language=True)
     w.comment("The goal is captioned over the door wall until the opening has been seen.")
     w.expect_visible("Opening/Caption")

@@ -7,22 +7,22 @@ namespace game {
 
 namespace {
 
-using T = HintStep::Test;
+using S = HintStep;
 
 // Steps 21 and 22 test the matchbox before the screwdriver, and step 25 only
 // whether the lit match is used: the order in which the stage is played.
 // Id 117 is returned by no step; its text stays in the tables.
 const std::vector<HintStep>& Steps() {
   static const std::vector<HintStep> steps = {
-      {T::Got, 1, {101, 102}},   {T::Got, 2, {103}},        {T::Used, 2, {104}},       {T::Got, 3, {105}},
-      {T::Got, 6, {106, 107}},   {T::Got, 8, {108}},        {T::Got, 4, {109, 110}},   {T::Got, 5, {111, 112}},
-      {T::Clear, 8, {113, 114}}, {T::Got, 7, {115, 116}},   {T::Used, 26, {118}},      {T::Got, 9, {119, 120}},
-      {T::Used, 9, {121}},       {T::Got, 10, {122}},       {T::Got, 15, {123, 124}},  {T::Clear, 14, {125, 126}},
-      {T::Got, 16, {127}},       {T::Got, 17, {128}},       {T::Got, 18, {129}},       {T::Used, 18, {130}},
-      {T::Got, 20, {131}},       {T::Got, 19, {132, 133}},  {T::Got, 14, {134}},       {T::Used, 14, {135}},
-      {T::Used, 21, {136}},      {T::Got, 28, {137, 138}},  {T::Used, 28, {139}},      {T::Got, 22, {140, 141}},
-      {T::Got, 23, {142, 143}},  {T::Got, 24, {144, 145}},  {T::Used, 24, {146}},      {T::Got, 25, {147, 148}},
-      {T::Got, 29, {149}},       {T::Used, 29, {150}},
+      S::Got(1, {101, 102}),   S::Got(2, {103}),        S::Used(2, {104}),       S::Got(3, {105}),
+      S::Got(6, {106, 107}),   S::Got(8, {108}),        S::Got(4, {109, 110}),   S::Got(5, {111, 112}),
+      S::Clear(8, {113, 114}), S::Got(7, {115, 116}),   S::Used(26, {118}),      S::Got(9, {119, 120}),
+      S::Used(9, {121}),       S::Got(10, {122}),       S::Got(15, {123, 124}),  S::Clear(14, {125, 126}),
+      S::Got(16, {127}),       S::Got(17, {128}),       S::Got(18, {129}),       S::Used(18, {130}),
+      S::Got(20, {131}),       S::Got(19, {132, 133}),  S::Got(14, {134}),       S::Used(14, {135}),
+      S::Used(21, {136}),      S::Got(28, {137, 138}),  S::Used(28, {139}),      S::Got(22, {140, 141}),
+      S::Got(23, {142, 143}),  S::Got(24, {144, 145}),  S::Used(24, {146}),      S::Got(25, {147, 148}),
+      S::Got(29, {149}),       S::Used(29, {150}),
   };
   return steps;
 }
@@ -32,10 +32,10 @@ const std::vector<int> kAllDone = {151, 152};
 }  // namespace
 
 std::vector<int> HeronOriginalManager::showHintMessage() {
-  return SelectHint(DataManager::Instance(), Steps(), kAllDone);
+  return FirstHint(Steps(), kAllDone);
 }
 
-std::vector<std::vector<int>> HeronOriginalManager::HintResults() const { return game::HintResults(Steps(), kAllDone); }
+std::vector<std::vector<int>> HeronOriginalManager::HintResults() const { return HintResultsOf(Steps(), kAllDone); }
 
 std::vector<ItemTypes> HeronOriginalManager::ItemsGivenByCode() const {
   // The close-up's open paper, drawing, cut ladder and lit match, and the
@@ -48,7 +48,9 @@ std::vector<ItemTypes> HeronOriginalManager::ItemsUsedByCode() const {
 }
 
 std::vector<int> HeronOriginalManager::TextIdsShownByCode() const {
-  return HintIds(Steps(), kAllDone);
+  std::vector<int> ids;
+  for (const auto& result : HintResults()) ids.insert(ids.end(), result.begin(), result.end());
+  return ids;
 }
 
 std::vector<std::string> HeronOriginalManager::SoundsPlayedByCode() const { return {"item", "sickle", "correct"}; }
