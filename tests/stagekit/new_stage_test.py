@@ -54,9 +54,8 @@ def check_command(section):
     raise SystemExit("README.md shows no build/escape-check command")
 
 
-def asset_copy(root, build_index):
-    """An asset root at root that shares the repository's assets; its build
-    list ends before build_index."""
+def asset_copy(root):
+    """An asset root at root that shares the repository's assets."""
     os.makedirs(root)
     for entry in sorted(os.listdir(ASSETS)):
         src = os.path.join(ASSETS, entry)
@@ -68,32 +67,9 @@ def asset_copy(root, build_index):
             for child in os.listdir(src):
                 os.symlink(os.path.join(src, child), os.path.join(dst, child))
         elif entry == "build.yaml":
-            build_list_before(src, dst, build_index)
+            shutil.copy(src, dst)
         else:
             os.symlink(src, dst)
-
-
-def build_list_before(src, dst, index):
-    """The build list with only its first `index` scenes, so the new stage's
-    appended line lands at the build index the README gives it (and its card
-    where its walk looks) however many stages the repository has since gained."""
-    lines, scenes = [], 0
-    for line in open(src, encoding="utf-8"):
-        if line.strip().startswith("- "):
-            scenes += 1
-            if scenes > index:
-                continue
-        lines.append(line)
-    with open(dst, "w", encoding="utf-8") as fh:
-        fh.writelines(lines)
-
-
-def readme_build_index(section):
-    """The build index the README's build-list step gives the new stage."""
-    m = re.search(r"build index \(here (\d+)", section)
-    if not m:
-        raise SystemExit("README.md does not say the new stage's build index (\"build index (here N\")")
-    return int(m.group(1))
 
 
 def run(what, args, cwd=REPO):
@@ -121,7 +97,7 @@ def main(argv):
         shutil.rmtree(keep, ignore_errors=True)
     root = os.path.join(tmp, "assets")
     try:
-        asset_copy(root, readme_build_index(section))
+        asset_copy(root)
         for path, append, text in files:
             full = os.path.join(root, path)
             os.makedirs(os.path.dirname(full), exist_ok=True)

@@ -3,9 +3,9 @@ the restart pair heron-resume.1/.2.walk and the half-set display shelf
 heron-progress.1/.2.walk. Regenerate with `make stages`; with
 `--shots --out DIR` every room state gets a `shot`."""
 from stagekit.nodes import ROOMS
-from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk
+from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk, grid_card
 
-CARD = "/StageSelect/Stage04"
+CARD = grid_card()  # Heron's card, placed by its line in the build list
 
 
 def dial(w, name, taps):
@@ -36,7 +36,7 @@ def down_to(w, main):
 
 
 def opening(w):
-    w.comment("Loading, then the stage-select grid; Heron is the fourth card.")
+    w.comment("Loading, then the stage-select grid and Heron's card.")
     w.start_from_grid(CARD, "Heron", "Room_01", any_language=True)
     w.comment("The goal is captioned over the door wall until the opening has been seen.")
     w.expect_visible("Opening/Caption")
