@@ -1,6 +1,7 @@
 #include "engine/scene_manager.h"
 
 #include <cctype>
+#include <charconv>
 
 #include <fmt/format.h>
 
@@ -56,8 +57,10 @@ int SceneManager::IndexOf(const std::string& file) const {
 
 int SceneManager::Resolve(const std::string& arg) const {
   if (!arg.empty() && std::all_of(arg.begin(), arg.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-    const int i = std::stoi(arg);
-    return i < static_cast<int>(buildList_.size()) ? i : -1;
+    // An index too large for an int is simply not in the list.
+    int i = -1;
+    const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), i);
+    return ec == std::errc() && i < static_cast<int>(buildList_.size()) ? i : -1;
   }
   for (std::size_t i = 0; i < buildList_.size(); ++i) {
     const std::string& f = buildList_[i];

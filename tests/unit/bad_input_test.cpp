@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 
+#include "engine/app.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
@@ -33,6 +35,10 @@ struct TempRoot {
   }
 };
 
+// A scalar inside 200 lists inside the `nodes:` mapping: one level past the
+// limit, and the scalar's event holds its text.
+const std::string kDeepNesting = "nodes: " + std::string(200, '[') + "x" + std::string(200, ']') + "\n";
+
 struct SceneCase {
   const char* name;
   const char* yaml;
@@ -48,6 +54,8 @@ const SceneCase kSceneCases[] = {
      "/A: Recorder.lable: unknown field 'lable' of Recorder"},
     {"wrong kind of value", "nodes:\n  - name: A\n    components:\n      - {type: Recorder, value: [1]}\n",
      "scenes/s.yaml:4:33: /A: Recorder.value: expected an integer, got a list"},
+    {"number beyond a float", "nodes:\n  - name: A\n    position: [1e300, 0]\n",
+     "scenes/s.yaml:3:16: /A: position: expected a number, got '1e300'"},
     {"wrong scalar", "nodes:\n  - name: A\n    components:\n      - {type: Image, color: blue}\n",
      "Image.color: expected a colour"},
     {"dangling node reference",
@@ -70,6 +78,9 @@ const SceneCase kSceneCases[] = {
     {"node without a name", "nodes:\n  - tag: x\n", "a node needs a `name:`"},
     {"enum member", "nodes:\n  - name: A\n    components: [{type: Text, alignment: Centre}]\n",
      "unknown TextAlign member 'Centre'"},
+    // The parser's event was leaked here (the sanitizer pass sees it).
+    {"nesting too deep", kDeepNesting.c_str(), "scenes/s.yaml:1:208: nesting too deep"},
+    {"a second document", "nodes: []\n---\nnodes: [{name: Lost}]\n", "scenes/s.yaml:2:1: a second YAML document"},
 };
 
 class SceneErrors : public ::testing::TestWithParam<SceneCase> {};
@@ -238,5 +249,68 @@ TEST(ScriptErrors, FailedLinesSayWhereAndWhy) {
   }
   EXPECT_EQ(driver.Script("wait 0.1\n# a comment\n\nexpect visible /Root/A"), "");
 }
+
+// Play scripts and options that mean nothing: each stops with a non-zero exit
+// and says why. The script plays headless on the engine's fixture.
+struct PlayCase {
+  const char* name;
+  std::optional<std::string> script;  // its text; nullopt: the script path is a folder
+  std::vector<std::pair<std::string, std::string>> settings;
+  bool assetsWithoutBuildList;
+  int exitCode;
+  const char* message;  // a part of what standard error says
+};
+
+const PlayCase kPlayCases[] = {
+    {"script is a folder", std::nullopt, {}, false, 1, "cannot open script (it is a folder)"},
+    {"empty script", "", {}, false, 1, "the script holds no commands"},
+    {"script of comments", "# nothing\n\n", {}, false, 1, "the script holds no commands"},
+    {"wait nan", "wait nan", {}, false, 1, "'nan' is not a number of seconds from 0 to 3600"},
+    {"wait inf", "wait inf", {}, false, 1, "'inf' is not a number of seconds"},
+    {"wait 1e300", "wait 1e300", {}, false, 1, "'1e300' is not a number of seconds"},
+    {"wait 4e7", "wait 4e7", {}, false, 1, "'4e7' is not a number of seconds"},
+    {"wait hex", "wait 0x10", {}, false, 1, "'0x10' is not a number of seconds"},
+    {"set of an unknown key", "set ads.fial true", {}, false, 1, "unknown setting 'ads.fial' (known: ads.fill,"},
+    {"set of a prefix alone", "set ads.delay. 1", {}, false, 1, "unknown setting 'ads.delay.'"},
+    {"load past the int range", "load 99999999999", {}, false, 1, "scene '99999999999' is not in the build list"},
+    {"--set of an unknown key", "wait 1", {{"ads.fial", "true"}}, false, 2, "--set: unknown setting 'ads.fial'"},
+    {"--assets without build.yaml", "wait 1", {}, true, 2, "no build.yaml in "},
+    // What does mean something still plays.
+    {"a script that holds", "set ads.fail.rewarded true\nwait 0\nwait 3600\n", {{"ads.delay", "2"}}, false, 0, ""},
+};
+
+void PrintTo(const PlayCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayErrors : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(PlayErrors, StopWithANonZeroExitAndSayWhy) {
+  eng::Log::SetQuiet(true);
+  const PlayCase& c = GetParam();
+  TempRoot root;
+  eng::AppOptions o;
+  o.headless = true;
+  o.dataDir = root.dir / "data";
+  o.assetRoot = c.assetsWithoutBuildList ? root.dir / "scenes" : eng::SourceRoot() / "tests/fixtures/engine";
+  o.language = "English";
+  o.seed = 1;
+  o.settings = c.settings;
+  o.script = root.dir / "play.walk";
+  if (c.script)
+    root.write("play.walk", *c.script);
+  else
+    std::filesystem::create_directories(o.script);
+  ::testing::internal::CaptureStderr();
+  const int code = eng::RunApp(o);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(code, c.exitCode) << err;
+  EXPECT_NE(err.find(c.message), std::string::npos) << "standard error was: " << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PlayErrors, ::testing::ValuesIn(kPlayCases), [](const auto& info) {
+  std::string n = info.param.name;
+  for (char& c : n)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return n;
+});
 
 }  // namespace
