@@ -101,6 +101,43 @@ TEST(HeronLadder, TheKnotIsOnlyAPictureAndTheSickleCutsIt) {
     EXPECT_FALSE(s.visible(kPanel + b)) << b;
 }
 
+// The tool is used up before the new item is added, so the new item takes
+// the earliest slot either of them leaves.
+struct SlotCase {
+  const char* name;
+  std::vector<int> held;  // in slot order
+  int tool, from, to;
+  int slot;  // where `to` lands
+};
+
+const SlotCase kSlots[] = {
+    {"EraserBeforePaper", {10, 12}, 10, 12, 13, 0},
+    {"PaperBeforeEraser", {12, 10}, 10, 12, 13, 0},
+    {"EraserAfterAFish", {2, 10, 12}, 10, 12, 13, 1},
+    {"SickleBeforeLadder", {15, 16}, 15, 16, 17, 0},
+    {"LadderBeforeSickle", {16, 15}, 15, 16, 17, 0},
+};
+
+class HeronSlots : public ::testing::TestWithParam<SlotCase> {};
+
+TEST_P(HeronSlots, TheNewItemTakesTheEarliestSlotFreed) {
+  const SlotCase& c = GetParam();
+  StageSession s("scenes/heron.yaml");
+  for (int n : c.held) s.items().AddItem(Item(n));
+  OpenCloseUp(s, c.from);
+  const bool ladder = c.from == 16;
+  if (ladder) s.tap(kPanel + "LookKnot");
+  s.select(c.tool);
+  s.tap(kPanel + (ladder ? "CutKnot" : "RubPaper"));
+  s.driver.Advance(1.1f);
+  EXPECT_EQ(s.slotOf(c.to), c.slot);
+  EXPECT_EQ(s.slotOf(c.tool), -1);
+  EXPECT_EQ(s.slotOf(c.from), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HeronSlots, ::testing::ValuesIn(kSlots),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(HeronMatch, StrikesWithNothingSelectedAndNoSoundOfItsOwn) {
   StageSession s("scenes/heron.yaml");
   s.hold({20});

@@ -27,9 +27,10 @@ void HeronItemDialog::UpdateScreen() {
   if (eng::Node* n = matchButton.Get()) n->SetActive(ItemType == kMatchbox);
 }
 
-// Each swap is one write (ChangeItem), so closing the app in between never
-// leaves the player with neither item; the frames of a swap are the
-// close-up's own sequence (ItemDialog::ChangeShownItem).
+// What a tap consumes leaves first, so the new item takes the earliest slot
+// freed; the tap's changes are one write (the engine batches every tap), and
+// the frames of a swap are the close-up's own sequence
+// (ItemDialog::ChangeShownItem).
 void HeronItemDialog::OpenPaper() {
   SoundManager::Play("item");
   ItemManager::Instance().ChangeItem(kFoldedPaper, kOpenPaper);
@@ -41,8 +42,8 @@ void HeronItemDialog::ErasePaper() {
   ItemManager& items = ItemManager::Instance();
   if (items.GetSelectedItem() != kEraser) return;
   SoundManager::Play("item");
-  items.ChangeItem(kOpenPaper, kDrawing);
   items.RemoveItem(kEraser);
+  items.ChangeItem(kOpenPaper, kDrawing);
   ItemType = kDrawing;
   UpdateScreen();
 }
@@ -62,8 +63,8 @@ void HeronItemDialog::CutLadder() {
     return;
   }
   SoundManager::Play("sickle");
-  ChangeShownItem(kBoundLadder, kLadder, ladderAnimeList);
   items.RemoveItem(kSickle);
+  ChangeShownItem(kBoundLadder, kLadder, ladderAnimeList);
 }
 
 // Silent here: the strike's sound is on the animation's first frame.
