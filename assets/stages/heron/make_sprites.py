@@ -683,10 +683,15 @@ def salve_jar():
 
 
 def shawl_folded():
-    g = path("M-60 -20 L 60 -20 L 70 20 L -70 20 Z", LOTUS) + shade(-70, 8, 140, 12)
-    for x in range(-50, 60, 20):
-        g += line(x, -18, x + 6, 18, 3, MOON, 0.6)
-    return g + polygon([(-70, 20), (-78, 40), (-60, 20)], LOTUS) + polygon([(70, 20), (78, 40), (60, 20)], LOTUS)
+    """The woollen shawl folded in two, its fringed ends loose at both sides."""
+    g = ""
+    for y in range(-15, 25, 10):  # the fringe, under the cloth
+        g += stroke("M-60 %d L -82 %d" % (y, y + 6), 4, LOTUS) + stroke("M60 %d L 82 %d" % (y, y + 6), 4, LOTUS)
+    g += path("M-64 -26 Q 0 -34 64 -26 Q 70 0 64 26 Q 0 34 -64 26 Q -70 0 -64 -26 Z", LOTUS)
+    for x in (-44, -36, 36, 44):  # the woven bands near its ends
+        g += line(x, -27, x, 27, 4, MOON, 0.7)
+    g += path("M-66 0 Q 0 8 66 0", "none", 3, opacity=0.35)  # the fold
+    return g + shade(-64, 4, 128, 20, 10)
 
 
 def folded_paper():
@@ -2151,7 +2156,7 @@ ITEMS = [  # (file name, drawing, icon scale, turn) by item number, Item001 firs
     ("turtle", lambda: figure("turtle"), 1.2, 0), ("dragonfly", lambda: figure("dragonfly"), 1.3, 0),
     ("smallkey", small_key, 0.55, -35), ("net", net_shape, 0.3, -40), ("tongs", tongs_shape, 0.32, -35),
     ("rustykey", rusty_key, 0.55, -35), ("eraser", eraser, 0.85, -15), ("paper", folded_paper, 0.95, 0),
-    ("sootypaper", sooty_paper, 0.36, 0), ("drawing", keeper_drawing, 0.36, 0), ("shawl", shawl_folded, 0.55, 0),
+    ("sootypaper", sooty_paper, 0.36, 0), ("drawing", keeper_drawing, 0.36, 0), ("shawl", shawl_folded, 0.52, 0),
     ("sickle", sickle_shape, 0.38, 0), ("boundladder", bound_ladder, 0.19, -40), ("ladder", ladder_free, 0.2, -40),
     ("drawerpull", drawer_pull, 0.6, 0), ("screwdriver", screwdriver, 0.36, -35), ("matchbox", matchbox, 0.5, 0),
     ("litmatch", lit_match_shape, 0.6, 30), ("pumphandle", pump_handle, 0.28, -30), ("cup", tin_cup, 0.95, 0),
