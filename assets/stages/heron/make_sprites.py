@@ -1514,14 +1514,14 @@ def low_cupboard(open_=False, ladder=False):
 def bound_ladder(cut=False):
     """The bamboo ladder folded in two and lashed with a twine knot, 440 long."""
     g = ""
-    for dy in (-18, 18):
-        g += rect(-220, dy - 8, 440, 16, REED, 7)
-    for x in range(-180, 200, 60):
-        g += rect(x - 5, -28, 10, 56, REED, 4)
+    for x in range(-180, 200, 60):  # the rungs, seen between the rails
+        g += rect(x - 8, -38, 16, 76, REED, 6)
+    for dy in (-26, 26):  # the rails stout enough to read in a slot
+        g += rect(-220, dy - 18, 440, 36, REED, 16) + highlight(-205, dy - 12, 410, 7, 3)
     if not cut:
         for x in (-120, 120):
-            g += rect(x - 14, -34, 28, 68, CEDAR, 6) + line(x - 10, -30, x + 10, 30, 3, MOON, 0.6) + line(x + 10, -30, x - 10, 30, 3, MOON, 0.6)
-        g += circle(0, 0, 22, CEDAR) + path("M-12 -8 q 12 -14 24 0 q -12 14 -24 0", "none", 3, outline_colour=MOON)
+            g += rect(x - 20, -52, 40, 104, CEDAR, 8) + line(x - 13, -44, x + 13, 44, 5, MOON, 0.6) + line(x + 13, -44, x - 13, 44, 5, MOON, 0.6)
+        g += circle(0, 0, 34, CEDAR) + path("M-18 -11 q 18 -20 36 0 q -18 20 -36 0", "none", 5, outline_colour=MOON)
     return g
 
 
@@ -2157,7 +2157,7 @@ ITEMS = [  # (file name, drawing, icon scale, turn) by item number, Item001 firs
     ("smallkey", small_key, 0.55, -35), ("net", net_shape, 0.3, -40), ("tongs", tongs_shape, 0.32, -35),
     ("rustykey", rusty_key, 0.55, -35), ("eraser", eraser, 0.85, -15), ("paper", folded_paper, 0.95, 0),
     ("sootypaper", sooty_paper, 0.36, 0), ("drawing", keeper_drawing, 0.36, 0), ("shawl", shawl_folded, 0.52, 0),
-    ("sickle", sickle_shape, 0.38, 0), ("boundladder", bound_ladder, 0.19, -40), ("ladder", ladder_free, 0.2, -40),
+    ("sickle", sickle_shape, 0.38, 0), ("boundladder", bound_ladder, 0.21, -40), ("ladder", ladder_free, 0.2, -40),
     ("drawerpull", drawer_pull, 0.6, 0), ("screwdriver", screwdriver, 0.36, -35), ("matchbox", matchbox, 0.5, 0),
     ("litmatch", lit_match_shape, 0.6, 30), ("pumphandle", pump_handle, 0.28, -30), ("cup", tin_cup, 0.95, 0),
     ("cupofwater", cup_of_water, 0.95, 0), ("salve", salve_jar, 0.95, 0), ("shrimp", shrimp, 1.2, 0),
