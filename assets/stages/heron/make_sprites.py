@@ -1044,8 +1044,8 @@ def cake_tin(open_=False, tongs=False):
 
 def tongs_shape():
     """Kitchen tongs, 260 long."""
-    return (path("M-130 -4 L 110 -14 L 130 -6 L 110 -2 L -130 6 Z", HERON)
-            + path("M-130 6 L 110 8 L 130 16 L 110 18 L -130 14 Z", HERON) + circle(-130, 5, 12, HERON))
+    return (path("M-130 -18 L 110 -30 L 134 -18 L 110 -8 L -130 -2 Z", HERON)
+            + path("M-130 2 L 110 8 L 134 20 L 110 30 L -130 18 Z", HERON) + circle(-130, 0, 20, HERON))
 
 
 def kitchen_table(open_=False, eraser=False):
@@ -1717,7 +1717,7 @@ def matchbox():
 
 
 def long_nail():
-    return rect(-100, -6, 180, 12, HERON, 3) + rect(-110, -16, 16, 32, HERON, 4) + polygon([(80, -6), (110, 0), (80, 6)], HERON)
+    return rect(-100, -10, 182, 20, HERON, 4) + rect(-114, -22, 20, 44, HERON, 5) + polygon([(80, -10), (116, 0), (80, 10)], HERON)
 
 
 def washstand(water=False, cup=True):
@@ -1806,7 +1806,7 @@ def toolbox(open_=False, driver=False):
 
 
 def screwdriver():
-    return rect(-110, -14, 100, 28, LOTUS, 12) + rect(-10, -5, 100, 10, HERON, 2) + polygon([(90, -5), (110, -2), (110, 2), (90, 5)], HERON)
+    return rect(-110, -18, 100, 36, LOTUS, 14) + rect(-12, -8, 104, 16, HERON, 3) + polygon([(90, -8), (114, -3), (114, 3), (90, 8)], HERON)
 
 
 def wardrobe_shape(open_=False, shawl=True):
