@@ -5,7 +5,7 @@ that turns a step a tap), both checked like the picture dials.
 Rectangles are (x, y, w, h) in room coordinates, around their centre.
 """
 from .nodes import hotspot, node, sprite
-from .puzzles import answer_check
+from .puzzles import answer_check, shown_after
 from .rooms import closeup
 from .scene_yaml import Flow
 
@@ -30,18 +30,23 @@ def turn_dial(name, x, y, base, needle, degrees, sound="input", size=110):
 
 
 def lock_room(name, parent, picture_name, flag, inputs, dials, check, answers, prize, prize_spot,
-              prize_sound="pickup", children=None):
+              prize_sound="pickup", children=None, need_items=None, check_after=None):
     """A close-up locked by dials of any kind (RoomGetItemAfterLogicManager):
     like puzzles.dial_room, with the dial nodes given (their names in order
-    are the answer's order) and further children of the room."""
+    are the answer's order) and further children of the room; need_items and
+    check_after as there."""
     check_name, check_rect = check[0], check[1:]
-    dial_names = [d["name"] for d in dials]
-    kids = list(dials) + [answer_check(check_name, check_rect, flag, dial_names, answers)]
+    depth = "../" * len(check_after or [])
+    check_node = answer_check(check_name, check_rect, flag, [depth + d["name"] for d in dials], answers, need_items)
+    check_path = check_name
+    if check_after:
+        check_node, check_path = shown_after(check_node, check_after)
+    kids = list(dials) + [check_node]
     get_button = prize["GetButton"][2:]
     return closeup(name, picture_name, {
         "type": "RoomGetItemAfterLogicManager",
         "getParam": prize,
-        "logicCheckButton": "./%s/%s" % (inputs, check_name), "flagType": flag, "beforeImage": sprite(picture_name),
+        "logicCheckButton": "./%s/%s" % (inputs, check_path), "flagType": flag, "beforeImage": sprite(picture_name),
         "inputUI": "./" + inputs},
         parent, [node(inputs, children=kids), hotspot(get_button, *prize_spot, prize_sound, active=False)]
         + (children or []))
