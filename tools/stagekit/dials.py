@@ -30,14 +30,15 @@ def turn_dial(name, x, y, base, needle, degrees, sound="input", size=110):
 
 
 def lock_room(name, parent, picture_name, flag, inputs, dials, check, answers, prize, prize_spot,
-              prize_sound="pickup", children=None, need_items=None, check_after=None):
+              prize_sound="pickup", children=None, need_items=None, check_after=None, need_flags=None):
     """A close-up locked by dials of any kind (RoomGetItemAfterLogicManager):
     like puzzles.dial_room, with the dial nodes given (their names in order
-    are the answer's order) and further children of the room; need_items and
-    check_after as there."""
+    are the answer's order) and further children of the room; need_items,
+    need_flags and check_after as there."""
     check_name, check_rect = check[0], check[1:]
     depth = "../" * len(check_after or [])
-    check_node = answer_check(check_name, check_rect, flag, [depth + d["name"] for d in dials], answers, need_items)
+    check_node = answer_check(check_name, check_rect, flag, [depth + d["name"] for d in dials], answers, need_items,
+                              need_flags)
     check_path = check_name
     if check_after:
         check_node, check_path = shown_after(check_node, check_after)

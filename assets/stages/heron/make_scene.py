@@ -28,24 +28,6 @@ TOOLBOX_COLOURS = ["#9AAFC2", "#F2A93B", "#3E7C74", "#E27D8E"]  # heron grey, la
 rooms = []
 
 
-def require(room_node, check_name, items=(), flags=()):
-    """The check button `check_name` of a lock room only opens once these
-    items are used and flags cleared: the moment its clue can be seen."""
-    def walk(n):
-        if n.get("name") == check_name:
-            for c in n.get("components", []):
-                if c.get("type") == "LogicCheckBaseButton":
-                    if items:
-                        c["needUsedItems"] = Flow(items)
-                    if flags:
-                        c["needClearLogics"] = Flow(flags)
-                    return True
-        return any(walk(k) for k in n.get("children", []))
-    if not walk(room_node):
-        raise ValueError("%s has no check button %s" % (room_node["name"], check_name))
-    return room_node
-
-
 def main_room(name, picture_name, children, left, right, down=None, chains_of=None):
     """A main view: its picture, with what has changed in it laid over it (OVERLAY_CHAINS)."""
     nodes, params = [], []
@@ -143,9 +125,9 @@ rooms.append(closeup("Room_01_01_02", "room_01_01_02", {
     "animeParam": frames(("end_1", 0.6, "unlock"), ("end_2", 0.6, "key"), ("end_3", 0.8, "door"), ("end_4", 1.2, "bird"),
                          ("end_5", 1.4))},
     "Room_01_01",
-    [require(node("KeyBoxInput", children=box_dials + [answer_check("Box_Latch", (0, 170, 160, 88), "LogicFlag015",
-                                                                    ["Moon_1", "Moon_2", "Moon_3", "Moon_4"], [2, 3, 1, 0])]),
-             "Box_Latch", items=["Item029"]),
+    [node("KeyBoxInput", children=box_dials + [answer_check("Box_Latch", (0, 170, 160, 88), "LogicFlag015",
+                                                            ["Moon_1", "Moon_2", "Moon_3", "Moon_4"], [2, 3, 1, 0],
+                                                            need_items=["Item029"])]),
      node("Solved", components=[flag_room("LogicFlag015", beforeInputUI="../KeyBoxInput", afterInputUI="./Opened")],
           children=[node("Opened", 0, 0, 720, 720, [{"type": "Image", "sprite": sprite("room_01_01_02_open")}], active=False)])]))
 
@@ -314,12 +296,12 @@ rooms.append(closeup("Room_04_02", "room_04_02", {
 
 # Counted in the keeper's drawing: three fish, six reeds, two frogs (seen
 # once the eraser has cleaned it).
-rooms.append(require(dial_room(
+rooms.append(dial_room(
     "Room_04_03", parent="Room_04", picture_name="room_04_03", flag="LogicFlag003", inputs="ChestInput",
     dials=[("Count_1", -198, -132), ("Count_2", 0, -132), ("Count_3", 198, -132)], faces=PIPS,
     check=("Chest_Latch", 0, 120, 160, 88), answers=[2, 5, 1],
-    prize=get_param("Item015", "room_04_03_open", "room_04_03_empty", "Get_Sickle"), prize_spot=(0, 190, 340, 120)),
-    "Chest_Latch", items=["Item010"]))
+    prize=get_param("Item015", "room_04_03_open", "room_04_03_empty", "Get_Sickle"), prize_spot=(0, 190, 340, 120),
+    need_items=["Item010"]))
 
 # The cards' order: moon, fish, frog, lotus (chimes fish, lotus, moon, frog from the left).
 rooms.append(order_room(
@@ -382,12 +364,12 @@ rooms.append(main_room("Room_06", "room_06", [
 
 # The paper lotus drifts to the frog, the moon, then the fish (once the basin has water).
 MEDICINE_FACES = ["dial_symbol_%s" % k for k in ("reed", "fish", "moon_crescent", "frog")]
-rooms.append(require(dial_room(
+rooms.append(dial_room(
     "Room_06_01", parent="Room_06", picture_name="room_06_01", flag="LogicFlag010", inputs="MedicineInput",
     dials=[("Sign_1", -166, -72), ("Sign_2", 0, -72), ("Sign_3", 166, -72)], faces=MEDICINE_FACES,
     check=("Medicine_Plate", 0, 250, 180, 88), answers=[3, 2, 1],
-    prize=get_param("Item025", "room_06_01_open", "room_06_01_empty", "Get_Salve"), prize_spot=(0, 60, 240, 180)),
-    "Medicine_Plate", items=["Item024"]))
+    prize=get_param("Item025", "room_06_01_open", "room_06_01_empty", "Get_Salve"), prize_spot=(0, 60, 240, 180),
+    need_items=["Item024"]))
 
 rooms.append(closeup("Room_06_03", "room_06_03", get_room("Item023", "room_06_03", "room_06_03_empty", "Get_Cup"),
                      "Room_06",
@@ -407,12 +389,12 @@ rooms.append(main_room("Room_07", "room_07", [
     zoom("Zoom_Toolbox", *L.R07_ZOOM_TOOLBOX, "Room_07_01")], left="Room_06", right="Room_08", down="Room_04_01"))
 
 # The matchbox's label: lantern, marsh, lotus (once the tin box holding it is down).
-rooms.append(require(lock_room(
+rooms.append(lock_room(
     "Room_07_01", "Room_07", "room_07_01", "LogicFlag004", "ToolboxInput",
     [colour_dial("Colour_%d" % (i + 1), x, -52, "dial_colour", TOOLBOX_COLOURS) for i, x in enumerate((-168, 0, 168))],
     ("Toolbox_Handle", 0, 146, 180, 88), [1, 2, 3],
-    get_param("Item019", "room_07_01_open", "room_07_01_empty", "Get_Driver"), (0, 210, 380, 100)),
-    "Toolbox_Handle", flags=["LogicFlag034"]))
+    get_param("Item019", "room_07_01_open", "room_07_01_empty", "Get_Driver"), (0, 210, 380, 100),
+    need_flags=["LogicFlag034"]))
 
 rooms.append(closeup("Room_07_02", "room_07_02", {
     "type": "Heron_07_02_Manager", "closeSprite": sprite("room_07_02"), "openButton": "./Open_Wardrobe",
@@ -435,12 +417,12 @@ rooms.append(closeup("Room_08_01", "room_08_01", {
      hotspot("Get_Pull", 150, -40, 200, 110, "pickup")]))
 
 # The niche's weathervanes point left, up, right (once its lamp is lit).
-rooms.append(require(lock_room(
+rooms.append(lock_room(
     "Room_08_02", "Room_08", "room_08_02", "LogicFlag009", "DrawerInput",
     [turn_dial("Arrow_%d" % (i + 1), x, 20, "dial_arrow_base", "dial_arrow", [0, -90, 180, 90]) for i, x in enumerate((-200, 0, 200))],
     ("Drawer_Pull", 0, -170, 200, 88), [3, 0, 1],
-    get_param("Item028", "room_08_02_open", "room_08_02_empty", "Get_IronKey"), (0, 30, 260, 140), "key"),
-    "Drawer_Pull", items=["Item021"]))
+    get_param("Item028", "room_08_02_open", "room_08_02_empty", "Get_IronKey"), (0, 30, 260, 140), "key",
+    need_items=["Item021"]))
 
 
 def dialog_target(name, op, rect):
