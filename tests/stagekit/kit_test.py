@@ -13,8 +13,8 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 
 from stagekit import outline, palette, stage  # noqa: E402
-from stagekit.nodes import hotspot, node, picture, zoom  # noqa: E402
 from stagekit.dials import colour_dial, lock_room  # noqa: E402
+from stagekit.nodes import hotspot, node, picture, zoom  # noqa: E402
 from stagekit.puzzles import dial_room, shown_after  # noqa: E402
 from stagekit.rooms import LayoutError, closeup, get_param, get_room, room, state_picture, use_room  # noqa: E402
 from stagekit.room_view import part_of_view, place  # noqa: E402
