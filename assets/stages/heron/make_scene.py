@@ -49,10 +49,11 @@ def state_node(name, flag, rect, picture_name, extra=None, before=None):
     return node(name, components=[flag_room(flag, **fields)], children=[after])
 
 
-def caption():
-    """The goal, from the tables, over the top of the view until the opening has been seen."""
+def caption(low=False):
+    """The goal, from the tables, over the top of the view (or, low, its foot) until the opening has been seen."""
     return node("Opening", components=[{"type": "CaptionUntilFlag", "logicFlag": "LogicFlag001", "caption": "./Caption"}],
-                children=[node("Caption", 0, 262, 720, 180, [{"type": "Image", "sprite": sprite("caption_band"),
+                children=[node("Caption", 0, -262 if low else 262, 720, 180,
+                               [{"type": "Image", "sprite": sprite("caption_band_low" if low else "caption_band"),
                                                               "raycastTarget": False}],
                                [node("Text", 0, 0, 670, 170, [
                                    {"type": "Text", "fontSize": 26, "color": "#F3EEDC", "bold": True},
@@ -105,7 +106,7 @@ rooms.append(closeup("Room_01_01", "room_01_01_a", [{
      picture("BalloonShrimp", "balloon_shrimp", *L.BALLOON_SHRIMP, active=False),
      picture("BalloonShawl", "balloon_shawl", *L.BALLOON_SHAWL, active=False),
      picture("BalloonSalve", "balloon_salve", *L.BALLOON_SALVE, active=False),
-     caption()]))
+     caption(low=True)]))  # the heron rears up into the top of the view
 
 rooms.append(closeup("Room_01_01_01", "room_01_01_01", get_room("Item003", "room_01_01_01", "room_01_01_01_empty", "Get_Frog"),
                      "Room_01_01", [hotspot("Get_Frog", 0, -110, 240, 140, "pickup")]))

@@ -2190,6 +2190,7 @@ def save_dials_and_card():
         save_picture("dial_symbol_" + kind, document(110, face))
     save_picture("lamp", document(40, circle(20, 20, 16, "#FFFFFF") + highlight(10, 9, 10, 5, 2)))
     save_picture("caption_band", document(720, rect(0, 0, 720, 180, NIGHT, 0, 0, 0.82) + rect(0, 176, 720, 4, LANTERN, 0, 0), 180))
+    save_picture("caption_band_low", document(720, rect(0, 0, 720, 180, NIGHT, 0, 0, 0.82) + rect(0, 0, 720, 4, LANTERN, 0, 0), 180))
     g = marsh_night(270, 95, (0.8, 0.3), far_herons=False, fireflies=True)
     g += moved(stilt_house(), 80, 60, 0.55) + moved(heron_flying(), 190, 34, 0.22)
     save_picture("card", document(270, g, 95))
