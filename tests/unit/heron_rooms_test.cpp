@@ -348,7 +348,7 @@ TEST(HeronClear, TheKeyBoxOpensOnlyWithTheLogFoundThenTheEndingClears) {
   s.enter("Room_01_01");
   s.tapIn("Room_01_01", "Zoom_Logic");
   ASSERT_EQ(s.room(), "Room_01_01_02");
-  const std::string input = "KeyBoxInput/";
+  const std::string input = "Lock/KeyBoxInput/";
   auto setMoons = [&] {
     for (auto [dial, taps] : std::vector<std::pair<const char*, int>>{{"Moon_1", 2}, {"Moon_2", 3}, {"Moon_3", 1}})
       for (int i = 0; i < taps; ++i) s.tapIn("Room_01_01_02", input + dial);
@@ -361,7 +361,7 @@ TEST(HeronClear, TheKeyBoxOpensOnlyWithTheLogFoundThenTheEndingClears) {
   s.used({29});
   s.tapIn("Room_01_01_02", input + "Box_Latch");
   EXPECT_TRUE(s.data().IsClearFlag(Flag(15)));
-  EXPECT_FALSE(s.shownIn("Room_01_01_02", "KeyBoxInput"));
+  EXPECT_FALSE(s.shownIn("Room_01_01_02", "Lock/KeyBoxInput"));
   s.driver.Advance(4.4f);  // one frame short of the ending's end
   EXPECT_FALSE(ClearedInCollection());
   s.clearSounds();
@@ -373,8 +373,31 @@ TEST(HeronClear, TheKeyBoxOpensOnlyWithTheLogFoundThenTheEndingClears) {
   // Seen again after the clear: the box stands open, its dials gone.
   s.enter("Room_01_01");
   s.enter("Room_01_01_02");
-  EXPECT_TRUE(s.shownIn("Room_01_01_02", "Solved/Opened"));
-  EXPECT_FALSE(s.shownIn("Room_01_01_02", "KeyBoxInput"));
+  EXPECT_TRUE(s.shownIn("Room_01_01_02", "Lock/Solved/Opened"));
+  EXPECT_FALSE(s.shownIn("Room_01_01_02", "Lock/KeyBoxInput"));
+}
+
+// The app stopped while the ending played: the box is saved open but the clear
+// was never recorded. The next visit plays the ending again, over the open box,
+// and records the clear; once recorded, visits only show the box open.
+TEST(HeronClear, AnEndingCutShortPlaysAgainAndClears) {
+  StageSession s(kScene);
+  s.clear({1, 20, 21, 22, 23, 24, 15});
+  s.used({29});
+  ASSERT_FALSE(ClearedInCollection());
+  s.enter("Room_01_01");
+  s.tapIn("Room_01_01", "Zoom_Logic");
+  ASSERT_EQ(s.room(), "Room_01_01_02");
+  EXPECT_EQ(s.roomSprite("Room_01_01_02"), "heron/end_1");
+  EXPECT_FALSE(s.shownIn("Room_01_01_02", "Lock/Solved/Opened"));  // the frames are not hidden under it
+  EXPECT_FALSE(s.shownIn("Room_01_01_02", "Lock/KeyBoxInput"));
+  s.driver.Advance(4.8f);
+  EXPECT_TRUE(ClearedInCollection());
+  EXPECT_TRUE(s.visible(kClearDialog));
+  s.enter("Room_01_01");
+  s.enter("Room_01_01_02");
+  EXPECT_EQ(s.roomSprite("Room_01_01_02"), "heron/room_01_01_02");
+  EXPECT_TRUE(s.shownIn("Room_01_01_02", "Lock/Solved/Opened"));
 }
 
 }  // namespace

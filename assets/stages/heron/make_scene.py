@@ -121,16 +121,20 @@ box_dials = [node("Moon_%d" % (i + 1), x, -20, 110, 110, [
     for i, x in enumerate((-210, -70, 70, 210))]
 from stagekit.puzzles import answer_check  # noqa: E402
 rooms.append(closeup("Room_01_01_02", "room_01_01_02", {
-    "type": "Heron_01_01_02_Manager", "logicCheckButton": "./KeyBoxInput/Box_Latch", "logicSprite": sprite("room_01_01_02"),
-    "inputUI": "./KeyBoxInput", "destinationRoom": room_path("Room_01_01"),
+    "type": "Heron_01_01_02_Manager", "logicCheckButton": "./Lock/KeyBoxInput/Box_Latch",
+    "logicSprite": sprite("room_01_01_02"), "inputUI": "./Lock", "destinationRoom": room_path("Room_01_01"),
     "animeParam": frames(("end_1", 0.6, "unlock"), ("end_2", 0.6, "key"), ("end_3", 0.8, "door"), ("end_4", 1.2, "bird"),
                          ("end_5", 1.4))},
     "Room_01_01",
-    [node("KeyBoxInput", children=box_dials + [answer_check("Box_Latch", (0, 170, 160, 88), "LogicFlag015",
-                                                            ["Moon_1", "Moon_2", "Moon_3", "Moon_4"], [2, 3, 1, 0],
-                                                            need_items=["Item029"])]),
-     node("Solved", components=[flag_room("LogicFlag015", beforeInputUI="../KeyBoxInput", afterInputUI="./Opened")],
-          children=[node("Opened", 0, 0, 720, 720, [{"type": "Image", "sprite": sprite("room_01_01_02_open")}], active=False)])]))
+    # The dials and the open box in one node that the ending hides, so its frames are seen
+    # (also when an ending cut short plays again over the box saved open).
+    [node("Lock", children=[
+        node("KeyBoxInput", children=box_dials + [answer_check("Box_Latch", (0, 170, 160, 88), "LogicFlag015",
+                                                                ["Moon_1", "Moon_2", "Moon_3", "Moon_4"], [2, 3, 1, 0],
+                                                                need_items=["Item029"])]),
+        node("Solved", components=[flag_room("LogicFlag015", beforeInputUI="../KeyBoxInput", afterInputUI="./Opened")],
+             children=[node("Opened", 0, 0, 720, 720, [{"type": "Image", "sprite": sprite("room_01_01_02_open")}],
+                            active=False)])])]))
 
 rooms.append(closeup("Room_01_01_03", "room_01_01_03", flag_room("LogicFlag024", "room_01_01_03", "room_01_01_03"), "Room_01_01"))
 

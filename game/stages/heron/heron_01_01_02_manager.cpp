@@ -6,6 +6,12 @@ namespace game {
 
 void Heron_01_01_02_Manager::OnCreate() { originalManager.Reset(OriginalManager::Find()); }
 
+void Heron_01_01_02_Manager::OnActivate() {
+  MoveAfterLogicRoomManager::OnActivate();
+  const LogicCheckBaseButton* check = logicCheckButton.Get();
+  if (check && ClearCutShort(originalManager.Get(), check->LogicFlag())) Correct();
+}
+
 // No move: the clear dialog stays over the ending's last frame. The check
 // button played "correct" when the answer was accepted; the clear plays it
 // once more.

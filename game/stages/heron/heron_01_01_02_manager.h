@@ -11,6 +11,8 @@ namespace game {
 class Heron_01_01_02_Manager : public MoveAfterLogicRoomManager {
  public:
   void OnCreate() final;
+  // An ending cut short (the box open, the clear not recorded) plays again.
+  void OnActivate() override;
 
   template <class D>
   static void describe(D& d) {
