@@ -13,6 +13,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 
 from stagekit import outline, palette, stage  # noqa: E402
+from stagekit.dials import colour_dial, lock_room  # noqa: E402
 from stagekit.nodes import hotspot, node, picture, zoom  # noqa: E402
 from stagekit.puzzles import dial_room, shown_after  # noqa: E402
 from stagekit.rooms import LayoutError, closeup, get_param, get_room, room, state_picture, use_room  # noqa: E402
@@ -123,6 +124,18 @@ class StatePictureTest(KitTest):
         self.assertEqual(list(check["buttons"]), ["../../../Dial_1"])  # from the check, up past both switches
         node_, path = shown_after(hotspot("Enter", 0, 0, 100, 100), [use_room("Item005", None, None, None)])
         self.assertEqual((node_["name"], path), ("EnterReady", "EnterReady/Enter"))
+
+    def test_a_lock_of_any_dial_kind_waits_for_its_used_items_and_cleared_flags(self):
+        dials = [colour_dial("Colour_1", 0, 0, "disc", ["#FF0000", "#00FF00"])]
+        for lock in (lock_room("Room_01_02", "Room_01", "case", "LogicFlag002", "CaseInput", dials,
+                               ("Case_Check", 0, 150, 120, 100), [1], get_param("Item006", "case_open", "case_empty", "Get"),
+                               (0, 0, 120, 120), need_items=["Item003"], need_flags=["LogicFlag004"]),
+                     dial_room("Room_01_03", "Room_01", "box", "LogicFlag003", "BoxInput", [("Dial_1", 0, 0)], ["a", "b"],
+                               ("Box_Check", 0, 150, 120, 100), [1], get_param("Item007", "box_open", "box_empty", "Get"),
+                               (0, 0, 120, 120), need_items=["Item003"], need_flags=["LogicFlag004"])):
+            check = lock["children"][0]["children"][-1]["components"][2]
+            self.assertEqual(check["type"], "LogicCheckBaseButton")
+            self.assertEqual((list(check["needUsedItems"]), list(check["needClearLogics"])), (["Item003"], ["LogicFlag004"]))
 
 
 class TintTest(KitTest):
