@@ -10,7 +10,26 @@ void ItemDialog::OnActivate() { UpdateScreen(); }
 
 void ItemDialog::UpdateScreen() {
   if (ItemType == ItemTypes::None) return;
-  if (eng::Image* img = itemImage.Get()) img->sprite = ItemManager::Instance().GetItemImage(ItemType);
+  eng::Image* img = itemImage.Get();
+  if (!img) return;
+  const int index = ToInt(ItemType);
+  if (index >= 0 && index < static_cast<int>(closeUpImages.size()) && !closeUpImages[index].Empty())
+    img->sprite = closeUpImages[index];
+  else
+    img->sprite = ItemManager::Instance().GetItemImage(ItemType);
+}
+
+void ItemDialog::ChangeShownItem(ItemTypes from, ItemTypes to, const AnimeParameterList& animeList) {
+  ItemManager::Instance().ChangeItem(from, to);
+  ItemType = to;
+  StartSequence(afterChange(animeList));
+}
+
+eng::Sequence ItemDialog::afterChange(AnimeParameterList animeList) {
+  GameManager& gm = GameManager::Instance();
+  co_await gm.DoAnime(itemImage.Get(), animeList);
+  gm.ShowItemDialog(ItemType);
+  UpdateScreen();
 }
 
 void ItemDialog::SetItemType(ItemTypes newItemType) {

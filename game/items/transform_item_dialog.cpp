@@ -44,16 +44,7 @@ void TransformItemDialog::UpdateScreen() {
 void TransformItemDialog::Transform(ItemTransformButton& button) {
   if (!button.ShownFor(ItemType) || button.toItem == ItemTypes::None) return;
   SoundManager::Play(button.clickSound);
-  ItemManager::Instance().ChangeItem(button.fromItem, button.toItem);
-  ItemType = button.toItem;
-  StartSequence(afterTransform(button.animeParamList));
-}
-
-eng::Sequence TransformItemDialog::afterTransform(AnimeParameterList animeList) {
-  GameManager& gm = GameManager::Instance();
-  co_await gm.DoAnime(itemImage.Get(), animeList);
-  gm.ShowItemDialog(ItemType);
-  UpdateScreen();
+  ChangeShownItem(button.fromItem, button.toItem, button.animeParamList);
 }
 
 ESCAPE_COMPONENT(ItemTransformButton);

@@ -79,7 +79,6 @@ class TransformItemDialog : public ItemDialog {
 
  private:
   void onUsed() { UpdateScreen(); }
-  eng::Sequence afterTransform(AnimeParameterList animeList);
 };
 
 }  // namespace game
