@@ -1,13 +1,17 @@
 // Play-script commands for the app flow: which view is up, what the hint
-// selector says, a stage's cleared mark, the last link opened.
+// selector says, a stage's name as shown, a stage's cleared mark, the last
+// link opened.
 #include <fmt/format.h>
 
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/script.h"
+#include "engine/ui.h"
 #include "game/core/original_manager.h"
 #include "game/core/save_store_manager.h"
 #include "game/ui/game_manager.h"
+#include "game/ui/stage_list.h"
+#include "game/ui/text_manager.h"
 #include "game/ui/title_manager.h"
 
 namespace game {
@@ -61,6 +65,24 @@ std::string expectHint(eng::ScriptContext&, const std::vector<std::string>& a) {
   return {};
 }
 
+// The label at PATH shows the name of the stage whose GameTitle is TITLE as
+// its card and title view give it in the language played (its text 200, or
+// the title), so one script checks the label in every language.
+std::string expectStageName(eng::ScriptContext& c, const std::vector<std::string>& a) {
+  if (a.size() != 2) return "usage: expect stage-name PATH TITLE";
+  eng::Node* n = c.engine.FindPath(a[0]);
+  if (!n) return fmt::format("no node at {}", a[0]);
+  eng::Text* text = n->GetComponent<eng::Text>();
+  if (!text) return fmt::format("no text at {}", a[0]);
+  for (const StageEntry& stage : FindStages()) {
+    if (stage.gameTitle != a[1]) continue;
+    const std::string want = StageName(stage, TextManager::Language());
+    if (text->text != want) return fmt::format("expected the name \"{}\" at {}, got \"{}\"", want, a[0], text->text);
+    return {};
+  }
+  return fmt::format("no stage titled \"{}\" in the build list", a[1]);
+}
+
 std::string expectCleared(eng::ScriptContext&, const std::vector<std::string>& a) {
   if (a.size() != 1) return "usage: expect cleared TITLE";
   if (!SaveStoreManager::Load<bool>(a[0], COLLECTION_FILE, false))
@@ -90,6 +112,7 @@ const bool registered = [] {
   eng::ScriptCommands::Register("expect title", expectTitle);
   eng::ScriptCommands::Register("expect game", expectGame);
   eng::ScriptCommands::Register("expect hint", expectHint);
+  eng::ScriptCommands::Register("expect stage-name", expectStageName);
   eng::ScriptCommands::Register("expect cleared", expectCleared);
   eng::ScriptCommands::Register("expect url", expectURL);
   return true;

@@ -83,6 +83,15 @@ TEST(CheckTest, BrokenFixturesAreReportedWithAUsefulMessage) {
   }
 }
 
+// A second ring of walls behind a door is walls, not close-ups; a close-up
+// in it without a way back down is still found.
+TEST(CheckTest, WallsBehindADoorNeedNoWayBackDown) {
+  const escape_check::Report r = escape_check::CheckScene(fixture("rings"));
+  EXPECT_TRUE(hasFinding(r, "room", "close-up Room_03_01 has no way back down")) << findings(r);
+  for (const char* wall : {"close-up Room_03 ", "close-up Room_04 "})
+    EXPECT_FALSE(hasFinding(r, "room", wall)) << wall << "\n" << findings(r);
+}
+
 // With one order of independent tasks explored, and with every order.
 class DeadEndTest : public ::testing::TestWithParam<bool> {};
 

@@ -212,7 +212,12 @@ void StaticChecker::checkRooms(Report& report) {
     return seen;
   };
   const std::set<eng::Node*> reached = closure(roots, edges);
-  const std::set<eng::Node*> mainRooms = closure(roots, sideEdges);
+  // A wall is a room with a left or right neighbour, wherever it is entered
+  // from (a second ring of walls behind a door); only close-ups need a way
+  // back down.
+  std::vector<eng::Node*> walls(roots);
+  for (auto& [from, tos] : sideEdges) walls.push_back(from);
+  const std::set<eng::Node*> mainRooms = closure(walls, sideEdges);
   std::map<eng::Node*, std::set<eng::Node*>> reverse;
   for (auto& [from, tos] : edges)
     for (auto* to : tos) reverse[to].insert(from);

@@ -148,6 +148,11 @@ class Walk:
     def expect_flag(self, flag, state="clear"):
         self.line("expect flag %s %s" % (flag, state))
 
+    def expect_stage_name(self, path, title):
+        """The label at path shows the stage's name as its card and title
+        view give it in the language played (its text 200, else the title)."""
+        self.line('expect stage-name %s "%s"' % (path, title))
+
     def hint(self, *ids):
         """The hint dialog would show these text ids now."""
         self.line("expect hint " + " ".join(map(str, ids)))
@@ -161,7 +166,7 @@ class Walk:
             return
         self.wait(1.5)
         self.line("expect visible " + card)
-        self.line('expect text %s/Label "%s"' % (card, title))
+        self.expect_stage_name(card + "/Label", title)
         self.shot("stage_select")
         self.line("tap " + card)
         self.wait(1.2)
@@ -174,7 +179,7 @@ class Walk:
 
     def _title_to_game(self, title, first_room):
         self.line("expect title")
-        self.line('expect text %s "%s"' % (TITLE_STAGE_TITLE, title))
+        self.expect_stage_name(TITLE_STAGE_TITLE, title)
         self.shot("title")
         self.line("tap " + TITLE_START)
         self.line("expect game")
@@ -196,3 +201,4 @@ class Walk:
         w = Walk(self.shots)
         w.slots = list(self.slots)
         return w
+
