@@ -207,6 +207,20 @@ rooms.append(room("Room_03", "room_03", {
 
 zc = ZOOM_COUNTER
 carousel_rect = spot(zc, CAROUSEL, CAROUSEL_SCALE, 0, -70, 300, 320)
+spin_rect = spot(zc, CAROUSEL, CAROUSEL_SCALE, 0, -95, 300, 230)
+drawer = spot(zc, CAROUSEL, CAROUSEL_SCALE, 0, 12, 0, 0)[:2]
+# With both horses back the carousel's base drawer springs open: the kiosk's
+# key lies in it (a library get behaviour on its own node, shown once both
+# horses are used).
+carousel_drawer = node("HorseGate", components=[{"type": "StateOverlay", "usedItem": "Item009", "target": "./Both"}],
+    children=[node("Both", active=False, components=[
+        {"type": "StateOverlay", "usedItem": "Item010", "target": "./Drawer"}], children=[
+        node("Drawer", active=False, components=[{
+            "type": "GetRoomManager", "getParam": {"ItemType": "Item011", "GetButton": "./Get_Key"},
+            "beforeInputUI": "./KeyIn", "afterInputUI": "./KeyOut"}], children=[
+            picture("KeyIn", "drawer_key", drawer[0], drawer[1] - 12, 240, 120, active=False),
+            picture("KeyOut", "drawer_empty", drawer[0], drawer[1] - 12, 240, 120, active=False),
+            hotspot("Get_Key", drawer[0], drawer[1] - 20, 160, 92, "key")])])])
 rooms.append(closeup("Room_03_01", "room_03_01", {
     "type": "Finch_03_01_Manager",
     "getParam": get_param("Item007", "room_03_01", "room_03_01_empty", "Get_Cap"),
@@ -217,7 +231,8 @@ rooms.append(closeup("Room_03_01", "room_03_01", {
     horse_overlays(zc, "counter") +
     [hotspot("Get_Cap", *spot(zc, CAROUSEL, CAROUSEL_SCALE, 0, -58, 330, 240), "pickup"),
      zoom("Zoom_Carousel", *carousel_rect, "Room_03_01_01", active=False),
-     hotspot("Spin", *carousel_rect, "notes", active=False)]))
+     hotspot("Spin", *spin_rect, "notes", active=False),
+     carousel_drawer]))
 
 zk = ZOOM_CAROUSEL
 rooms.append(closeup("Room_03_01_01", "room_03_01_01", {
@@ -508,13 +523,10 @@ rooms.append(closeup("Room_07_03_03", "room_07_03_03", {
 
 # ---- Room_08: the end of the pier (the counting clue: gulls, boats, buoys)
 rooms.append(room("Room_08", "room_08", {
-    "type": "GetAfterUseRoomManager",
-    "useParam": {"ItemType": "Item014", "BeforeSprite": sprite("room_08"), "AfterSprite": sprite("room_08_fished")},
-    "getParam": {"ItemType": "Item019", "AfterSprite": sprite("room_08_nolantern")}},
+    "type": "UseRoomManager",
+    "useParam": {"ItemType": "Item014", "BeforeSprite": sprite("room_08"), "AfterSprite": sprite("room_08_fished")}},
     [zoom("Zoom_Nest", LAMP_POST[0], 290, 130, 110, "Room_08_01"),
-     zoom("Zoom_Rod", *FISHING_ROD, 110, 110, "Room_08_02"),
-     zoom("Zoom_Gap", PLANK_GAP[0], PLANK_GAP[1], 220, 90, "Room_08_03"),
-     zoom("Zoom_Lantern", LANTERN_HOOK[0], LANTERN_HOOK[1] - 16, 110, 120, "Room_08_04")],
+     zoom("Zoom_Gap", PLANK_GAP[0], PLANK_GAP[1], 220, 90, "Room_08_03")],
     left="Room_07", right="Room_09"))
 
 zn = ZOOM_NEST
@@ -526,15 +538,6 @@ rooms.append(closeup("Room_08_01", "room_08_01", {
     [hotspot("Shoo_Gull", *zn.at(LAMP_POST[0], 308), 300, 200, "bird"),
      hotspot("Get_Horse", *zn.at(LAMP_POST[0], 292), 280, 140, "pickup", active=False)]))
 
-zr = ZOOM_ROD
-rooms.append(closeup("Room_08_02", "room_08_02", {
-    "type": "GetAfterOpenRoomManager", "defaultSprite": sprite("room_08_02"), "openButton": "./Turn_Reel",
-    "openAnimeParam": frames(("reel_1", 0.3), ("room_08_02_open", 0.2)),
-    "getParam": get_param("Item011", "room_08_02_open", "room_08_02_empty", "Get_Key")},
-    "Room_08",
-    [hotspot("Turn_Reel", *zr.rect(*FISHING_ROD, 70, 70), "switch"),
-     hotspot("Get_Key", *zr.at(*at(FISHING_ROD, 1.0, 136, -40)), 150, 200, "key", active=False)]))
-
 zg = ZOOM_GAP
 rooms.append(closeup("Room_08_03", "room_08_03", {
     "type": "GetAfterUseRoomManager",
@@ -544,30 +547,31 @@ rooms.append(closeup("Room_08_03", "room_08_03", {
     [hotspot("Use_Magnet", *zg.rect(*PLANK_GAP, 160, 40), "item"),
      hotspot("Get_Wheel", *zg.at(PLANK_GAP[0] + 10, PLANK_GAP[1] + 30), 200, 200, "pickup", active=False)]))
 
-zl = ZOOM_LANTERN
-rooms.append(closeup("Room_08_04", "room_08_04", {
-    "type": "GetAfterUseRoomManager",
-    "useParam": use_param("Item018", "room_08_04", "room_08_04_hooked", "Use_Hook"),
-    "getParam": get_param("Item019", "room_08_04_hooked", "room_08_04_empty", "Get_Lantern")},
-    "Room_08",
-    [hotspot("Use_Hook", *zl.at(LANTERN_HOOK[0], LANTERN_HOOK[1] - 12), 180, 220, "item"),
-     hotspot("Get_Lantern", *zl.at(LANTERN_HOOK[0] - 20, -36), 160, 180, "pickup", active=False)]))
-
 # ---- Room_09: the boat shed and the bandstand with its jukebox
 rooms.append(room("Room_09", "room_09", {
     "type": "UseAfterFlagRoomManager", "flagParam": flag_param("LogicFlag007", "room_09"),
     "useParam": {"ItemType": "Item001", "BeforeSprite": sprite("room_09_unlocked"), "AfterSprite": sprite("room_09_playing")}},
-    [overlay("ShedOpen", "shed_open", *at(BOAT_SHED, 1.0, 0, 16), 180, 320, flag="LogicFlag015"),
+    [overlay("ShedUnbarred", "shed_unbarred", *at(BOAT_SHED, 1.0, 0, 16), 180, 320, flag="LogicFlag022"),
+     overlay("ShedOpen", "shed_open", *at(BOAT_SHED, 1.0, 0, 16), 180, 320, flag="LogicFlag015"),
      zoom("Zoom_ShedDoor", BOAT_SHED[0], BOAT_SHED[1] - 20, 160, 320, "Room_09_02"),
      zoom("Zoom_Jukebox", JUKEBOX[0], JUKEBOX[1] + 6, 140, 250, "Room_09_03")],
     left="Room_08", right="Room_05"))
 
 zd = ZOOM_SHED_DOOR
+# The bar over the flag buttons, the lantern hanging from it: a library use
+# behaviour on a node of its own (the room's behaviour is the door's). The
+# boat hook brings both down: the lantern into the inventory.
+bar = node("Bar", components=[{
+    "type": "UseRoomManager",
+    "useParam": dict(use_param("Item018", None, None, "Use_Hook", flag="LogicFlag022"), ItemGotAfterUsed="Item019"),
+    "beforeInputUI": "./Board", "afterInputUI": "./Zoom_Flags"}], children=[
+    picture("Board", "shed_board", *spot(zd, BOAT_SHED, 1.0, 0, -100, 0, 0)[:2], 400, 220),
+    hotspot("Use_Hook", *spot(zd, BOAT_SHED, 1.0, 0, -90, 380, 200), "door"),
+    zoom("Zoom_Flags", *spot(zd, BOAT_SHED, 1.0, 0, -40, 300, 140), "Room_09_02_01", active=False)])
 rooms.append(closeup("Room_09_02", "room_09_02", flag_room(
-    "LogicFlag015", "room_09_02", "room_09_02_open", beforeInputUI="./Zoom_Flags", afterInputUI="./Zoom_Inside"),
+    "LogicFlag015", "room_09_02", "room_09_02_open", beforeInputUI="./Bar", afterInputUI="./Zoom_Inside"),
     "Room_09",
-    [zoom("Zoom_Flags", *spot(zd, BOAT_SHED, 1.0, 0, -40, 300, 140), "Room_09_02_01"),
-     zoom("Zoom_Inside", *spot(zd, BOAT_SHED, 1.0, 0, 20, 290, 420), "Room_09_02_02", active=False)]))
+    [bar, zoom("Zoom_Inside", *spot(zd, BOAT_SHED, 1.0, 0, 20, 290, 420), "Room_09_02_02", active=False)]))
 
 zf = ZOOM_FLAGS
 flag_x = lambda k: zf.at(*at(BOAT_SHED, 1.0, (-150 + 100 * k) * 0.35, -40))[0]

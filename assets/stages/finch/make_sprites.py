@@ -559,7 +559,8 @@ def carousel(horses=("coral", "teal"), lamp=None, front="coral", under_cap=False
     k = order.index(front)
     at = {order[(k + i) % 4]: spot for i, spot in enumerate(("front", "right", "back", "left"))}
     spots = CAROUSEL_SPOTS
-    g = ellipse(0, 6, 70, 16, BRASS) + rect(-70, -6, 140, 12, BRASS, 0, 0) + ellipse(0, -6, 70, 16, SAND)
+    g = ellipse(0, 14, 70, 16, BRASS) + rect(-70, -6, 140, 20, BRASS, 0, 0) + ellipse(0, -6, 70, 16, SAND)
+    g += rect(-28, 2, 56, 14, CORAL, 3, t(0.5)) + rect(-6, 7, 12, 4, BRASS, 1, 0)  # the drawer in its base
     g += rect(-4, -120, 8, 114, BRASS, 2, t(0.5))
     for spot in ("back", "left", "right", "front"):
         name = [n for n, s in at.items() if s == spot][0]
@@ -924,18 +925,14 @@ def room_08(gull_there=True, lantern_there=True, wheel=True, horse=True, magnet_
         g += put(sailboat, x, y, 1.0)
     for x in (110, 270, 470, 620):
         g += put(buoy, x, 372 + (x % 3) * 4, 0.9)
-    g += put(hanging_lantern, *P(*LANTERN_HOOK), 1.0, lantern_there)
     g += railing(410) + pier_boards(PIER_TOP)
     for x in (315, 455):  # two gulls on the railing posts
         g += put(gull, x, 376, 0.7)
     g += put(lamp_post, *P(*LAMP_POST), 1.0, True, gull_there, True, horse, gull_pose)
-    g += put(fishing_rod, *P(*FISHING_ROD), 1.0, reel)
     g += put(plank_gap, *P(*PLANK_GAP), 1.0, wheel)
     if magnet_up:  # the magnet on its string, the valve wheel stuck to it
         gx, gy = P(*PLANK_GAP)
         g += line(gx + 10, gy - 60, gx + 10, gy - 10, t(0.3)) + put(magnet, gx + 10, gy - 14, 0.12) + put(valve_wheel, gx + 10, gy - 2, 0.1)
-    if lantern_hooked:  # hooked in from the davit, it hangs on the railing
-        g += put(lantern, *P(LANTERN_HOOK[0] - 20, -36), 0.3)
     return g
 
 
@@ -949,15 +946,11 @@ def room_08_rod(reel, z=1):
 
 def room_08_views():
     save_view("room_08", room_08())
-    save_view("room_08_nolantern", room_08(lantern_there=False))
     zn = ZOOM_NEST
     save_view("room_08_01", zoom_of(zn, room_08))
     save_view("room_08_01_open", zoom_of(zn, room_08, gull_there=False))
-    save_view("room_08_02", zoom_of(ZOOM_ROD, room_08))
     save_view("room_08_03", zoom_of(ZOOM_GAP, room_08))
     save_view("room_08_03_empty", zoom_of(ZOOM_GAP, room_08, wheel=False))
-    save_view("room_08_04", zoom_of(ZOOM_LANTERN, room_08))
-    save_view("room_08_04_empty", zoom_of(ZOOM_LANTERN, room_08, lantern_there=False))
 
 
 
@@ -1285,8 +1278,10 @@ def room_07_views():
     save_view("room_07_03_freed", zoom_of(zw, room_07, doors_open=True, valve="freed"))
 
 
-def boat_shed(door_open=False, z=1):
-    """The boat shed at the pier's end, local origin at its door's centre."""
+def boat_shed(door_open=False, barred=True, z=1):
+    """The boat shed at the pier's end, local origin at its door's centre.
+    barred: a board hangs over the door's flag buttons from a bar that rests
+    in two brackets high up (a boat hook lifts it off)."""
     g = path(d("M", -150, -160, "L", 0, -250, "L", 150, -160, "Z"), NAVY) + path(d("M", -130, -160, "L", 0, -236, "L", 130, -160, "Z"), DRIFT, t(0.5))
     g += rect(-140, -160, 280, 360, DRIFT, 4)
     for x in range(-130, 140, 26):
@@ -1300,8 +1295,20 @@ def boat_shed(door_open=False, z=1):
         for x in (-43, 43):
             g += rect(x - 40, -134, 80, 300, SAND, 2, t(0.5))
         g += put(flag_panel, 0, -40, 0.35) + circle(30, 40, 8, BRASS)
+        g += rect(-96, -134, 14, 20, NAVY, 3) + rect(82, -134, 14, 20, NAVY, 3)  # the brackets
+        if barred:
+            g += put(shed_bar, 0, -100, 1.0)
     g += put(lifebuoy_hook, -118, -60, 0.5)
     return g
+
+
+def shed_bar():
+    """The bar in its brackets, the board it holds over the flag buttons and
+    the storm lantern hanging from its end."""
+    g = rect(-106, -38, 212, 16, DRIFT, 5) + line(-60, -22, -60, 20, t(0.6)) + line(60, -22, 60, 20, t(0.6))
+    g += line(96, -22, 96, 0, t(0.6)) + put(lantern, 96, 40, 0.36)
+    g += rect(-90, 18, 180, 80, DRIFT, 6) + line(-90, 44, 90, 44, t(0.4), INK, 0.35) + line(-90, 70, 90, 70, t(0.4), INK, 0.35)
+    return g + circle(-60, 20, 5, BRASS) + circle(60, 20, 5, BRASS)
 
 
 def lifebuoy_hook():
@@ -1401,10 +1408,10 @@ def deckchair():
     return g
 
 
-def room_09(shed_open=False, cover="locked", playing=False, z=1):
+def room_09(shed_open=False, cover="locked", playing=False, barred=True, z=1):
     """The boat shed and the bandstand with its jukebox."""
     g = pier_backdrop()
-    g += put(boat_shed, *P(*BOAT_SHED), 1.0, shed_open)
+    g += put(boat_shed, *P(*BOAT_SHED), 1.0, shed_open, barred)
     bx, by = P(190, -212)
     g += put(bandstand, bx, by, 1.0)
     g += put(jukebox, *P(*JUKEBOX), 1.0, cover, playing)
@@ -1416,8 +1423,10 @@ def room_09_views():
     save_view("room_09", room_09())
     save_view("room_09_open", room_09(True))
     zd = ZOOM_SHED_DOOR
-    save_view("room_09_02", zoom_of(zd, room_09))
+    save_view("room_09_02", zoom_of(zd, room_09, barred=False))
     save_view("room_09_02_open", zoom_of(zd, room_09, True))
+    save_picture("shed_board", document(400, put(shed_bar, 200, 120, zd.s), 220))
+    save_picture("shed_unbarred", document(180, put(boat_shed, 90, 180, 1.0, False, False), 320))
     zj = ZOOM_JUKEBOX
     save_view("room_09_03", zoom_of(zj, room_09))
     save_view("room_09_03_open", zoom_of(zj, room_09, cover="open"))
@@ -1643,8 +1652,8 @@ def carousel_horse(fill=BRASS, pole=True):
 
 
 def stall_key():
-    g = ellipse(-50, 0, 26, 36, CORAL) + rect(-76, -8, 52, 16, SHELL, 0, 0) + ellipse(-50, 0, 26, 36, "none")
-    g += line(-24, 0, 0, 0, t(0.6)) + circle(14, 0, 14, BRASS) + circle(14, 0, 5, INK, 0)
+    g = circle(-44, 0, 24, CORAL) + circle(-44, 0, 9, SHELL, t(0.5)) + line(-20, 0, 0, 0, t(0.6))
+    g += circle(14, 0, 14, BRASS) + circle(14, 0, 5, INK, 0)
     g += rect(26, -5, 58, 10, BRASS, 3) + rect(66, 5, 8, 14, BRASS, 2) + rect(78, 5, 6, 10, BRASS, 2)
     return g
 
@@ -1804,9 +1813,20 @@ def lamp_drawer(wick_in=False, oil=0.0, pouring=False):
     return g + rect(80, 540, 560, 40, DRIFT, 8)
 
 
+def carousel_drawer(key_in=True):
+    """The carousel's base drawer sprung open (carousel coordinates)."""
+    g = polygon([(-28, 2), (28, 2), (34, 22), (-34, 22)], NAVY) + rect(-34, 22, 68, 10, CORAL, 3)
+    if key_in:
+        g += put(stall_key, 0, 12, 0.26)
+    return g
+
+
 def scene_pictures():
     """Pictures the scene lays over views (overlays, node pictures) and the
     states the walls need beyond their compositions."""
+    k = CAROUSEL_SCALE * ZOOM_COUNTER.s
+    for name, key_in in (("drawer_key", True), ("drawer_empty", False)):
+        save_picture(name, document(240, put(carousel_drawer, 120, 20, k, key_in), 120))
     save_picture("lamp", document(40, circle(20, 20, 15, SHELL, 3)))
     save_view("room_04_won", room_04(horse_in_chute=True))
     save_view("room_04_taken", room_04(won=True))
@@ -1842,6 +1862,7 @@ def scene_pictures():
     save_view("lamp_pour", lamp_drawer(True, 0.5, True))
     save_view("lamp_full", lamp_drawer(True, 1.0))
     save_view("shed_door_2", zoom_of(ZOOM_SHED_DOOR, room_09, True))
+    save_view("shed_door_1", zoom_of(ZOOM_FLAGS, room_09, True))
     # The item close-up's changes, and its buttons.
     bd = item_backdrop()
     for i, (a, b) in enumerate(((0.15, False), (0.6, False), (1.0, True)), 1):
@@ -2008,20 +2029,13 @@ def view_pier_end():
     zn = ZOOM_NEST
     save_view("gull_1", zoom_of(zn, room_08_gull, "fly"))
     save_view("room_08_01_empty", zoom_of(zn, room_08, gull_there=False, horse=False))
-    zr = ZOOM_ROD
-    save_view("reel_1", zoom_of(zr, room_08_rod, 1))
-    save_view("room_08_02_open", zoom_of(zr, room_08_rod, 2))
-    save_view("room_08_02_empty", zoom_of(zr, room_08_rod, 3))
     zg = ZOOM_GAP
     save_view("room_08_03_pulled", zoom_of(zg, room_08, wheel=False, magnet_up=True))
-    zl = ZOOM_LANTERN
-    save_view("room_08_04_hooked", zoom_of(zl, room_08, lantern_there=False, lantern_hooked=True))
 
 
 def view_shed_and_jukebox():
     zf = ZOOM_FLAGS
-    save_view("room_09_02_01", zoom_of(zf, room_09))
-    save_view("shed_door_1", zoom_of(zf, room_09, True))
+    save_view("room_09_02_01", zoom_of(zf, room_09, barred=False))
     save_view("room_09_02_02", shed_inside())
     save_view("room_09_02_02_bell", shed_inside(False))
     save_view("room_09_02_02_rung", shed_inside(False, True))
