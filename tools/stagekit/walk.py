@@ -20,6 +20,10 @@ grid, to be played with the stage's scene given to escape:
 
     build/escape --headless --script WALK scenes/STAGE.yaml
 """
+import os
+
+import yaml
+
 from . import stage
 from .nodes import ROOMS
 
@@ -34,6 +38,22 @@ TITLE_START = "/TitleView/Title/StartButton"
 TITLE_CONTINUE = "/TitleView/Title/ContinueButton"
 TITLE_STAGE_TITLE = "/TitleView/Title/StageTitle"
 SLOT_COUNT = 6
+
+
+FIRST_STAGE_INDEX = 2  # build indexes 0 and 1 are the loading and stage-select scenes
+
+
+def card_path():
+    """The stage-select card of the stage being generated: the grid shows
+    the stages in build-list order (assets/build.yaml), so its card is
+    /StageSelect/StageNN for its place there."""
+    assets = os.path.dirname(os.path.dirname(stage.current().folder))
+    with open(os.path.join(assets, "build.yaml"), encoding="utf-8") as f:
+        scenes = yaml.safe_load(f)["scenes"]
+    index = scenes.index("scenes/%s.yaml" % stage.current().name)
+    if index < FIRST_STAGE_INDEX:
+        raise ValueError("scenes/%s.yaml is not a stage of the build list" % stage.current().name)
+    return "/StageSelect/Stage%02d" % (index - FIRST_STAGE_INDEX + 1)
 
 
 class Walk:

@@ -118,10 +118,10 @@ rooms.append(closeup("Room_01_01", "room_01_01_no1", {
      picture("Balloon", "balloon", 214, 250, 220, 170, active=False,
              children=[picture("Wish", "wish_0", 0, 12, 112, 112)]),
      switch("CaptionSwitch", "LogicFlag001", before="Caption", children=[
-         node("Caption", 0, -150, 600, 120, [{"type": "PanelGroup", "blocksRaycasts": False},
+         node("Caption", 0, 270, 620, 150, [{"type": "PanelGroup", "blocksRaycasts": False},
                                              {"type": "TimedNote", "seconds": 3.2, "showOnActivate": True},
                                              {"type": "Image", "sprite": "ui/note_plate", "raycastTarget": False}],
-              [node("Text", 0, 2, 540, 100, [{"type": "Text", "fontSize": 28, "bold": True, "color": "#F6ECD6"},
+              [node("Text", 0, 2, 560, 130, [{"type": "Text", "fontSize": 28, "bold": True, "color": "#F6ECD6"},
                                              {"type": "LocalizedText", "textId": CAPTION_TEXT}])], active=False)])]))
 
 # ---- Room_01_01_01: the finch's box, the clock lock (the clear)

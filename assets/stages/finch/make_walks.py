@@ -4,9 +4,9 @@ finch-progress.1/.2.walk. Regenerate with `make stages`; with
 `--shots --out DIR` every room state gets a `shot`."""
 from stagekit.nodes import ROOMS
 from stagekit.walk import (CLEAR_DIALOG, CLEAR_DIALOG_HOME, DIALOG, INTERSTITIAL_CLOSE, TITLE_CONTINUE, TOP_BAR_HOME,
-                           Walk)
+                           Walk, card_path)
 
-CARD = "/StageSelect/Stage02"
+CARD = card_path()
 
 
 # ---------------------------------------------------------------- ways about
@@ -102,7 +102,7 @@ def taps(w, name, n):
 
 
 def opening(w):
-    w.comment("Loading, then the stage-select grid; Finch is the second card.")
+    w.comment("Loading, then the stage-select grid and Finch's card.")
     w.start_from_grid(CARD, "Finch", "Room_01_01")
     w.comment("The booth lights up, the finch wakes and pecks a token into its tray; the caption says the goal.")
     w.wait(0.5)
