@@ -11,7 +11,10 @@ ifdef CI
 WERROR = -DESCAPE_WERROR=ON
 endif
 
-.PHONY: all deps configure run test test-release test-sanitize bench stages clean
+# `make fuzz` runs each fuzz target this long (seconds), four at once.
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps configure run test test-release test-sanitize test-fuzz fuzz fuzz-build bench stages clean
 
 all: configure
 	cmake --build build -j $(JOBS)
@@ -25,7 +28,7 @@ configure: deps
 run: all
 	./build/escape
 
-test: test-release test-sanitize
+test: test-release test-sanitize test-fuzz
 
 test-release: all
 	cd build && ctest -j $(CTEST_JOBS) --timeout 600
@@ -35,6 +38,19 @@ test-sanitize: deps
 	cmake --build build-sanitize -j $(JOBS)
 	cd build-sanitize && ctest -j $(CTEST_JOBS) --timeout 900 -LE release-only
 
+# The fuzz targets: the engine alone, built again with clang and libFuzzer.
+fuzz-build: deps
+	@test -f build-fuzz/build.ninja || cmake --preset fuzz $(WERROR) >/dev/null
+	cmake --build build-fuzz -j $(JOBS)
+
+# In `make test` each target runs 30 s; any crash, leak or undefined
+# behaviour fails.
+test-fuzz: fuzz-build
+	cd build-fuzz && FUZZ_SECONDS=30 ctest -j 4 --timeout 600
+
+fuzz: fuzz-build
+	cd build-fuzz && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -j 4 --timeout $$(($(FUZZ_SECONDS) + 600))
+
 # Regenerates every stage's pictures, scene and walks (tools/stagekit).
 stages: deps
 	$(PYTHON) tools/stagekit
@@ -43,4 +59,4 @@ bench: all
 	./build/escape_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize build-fuzz

@@ -1,13 +1,19 @@
-// One tap that picks up an item: the coin on the shelf of the test stage (no
-// animation, so the tap saves the slot list and the item-state list and
-// redraws the room within its frame). Measured twice:
-//   - DurableDisk: the store on /var/tmp (or $SAVE_BENCH_DIR), two fsync'd
-//     replaces per tap: the real cost on a phone-like disk;
+// The two taps whose saves a player waits on, with the durable writes they
+// make counted (counter "writes", per iteration):
+//   - PickUpTap: one tap that picks up an item, the coin on the shelf of the
+//     test stage (no animation, so the tap saves the slot and the item state
+//     and redraws the room within its frame);
+//   - LarkFirstStart: Lark's scene loaded on an empty data directory (the
+//     store creates the save file) and its Start tapped (the stage is marked
+//     started and the first room shown); the fade-in between the two is
+//     not timed.
+// Each is measured twice:
+//   - DurableDisk: the store on /var/tmp (or $SAVE_BENCH_DIR): fsync'd
+//     replaces, the real cost on a phone-like disk;
 //   - Tmpfs: the store on /dev/shm, where fsync returns at once: the cost of
-//     the game's own work (hit test, click, two list serialisations, redraw,
-//     one frame step).
-// The tap itself is timed; putting the coin back on the shelf between taps
-// is not.
+//     the game's own work.
+// Only the measured step is timed; putting the coin back on the shelf, or
+// emptying the data directory, between iterations is not.
 
 #include <benchmark/benchmark.h>
 
@@ -15,9 +21,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/log.h"
+#include "engine/save_store.h"
 #include "engine/test_driver.h"
 #include "game/core/data_manager.h"
 #include "game/items/item_manager.h"
@@ -37,8 +45,20 @@ fs::path Dir(const char* base, const char* name) {
   return dir;
 }
 
+fs::path DiskBase() {
+  const char* base = std::getenv("SAVE_BENCH_DIR");
+  return base ? base : "/var/tmp";
+}
+
+// Counts the durable writes of the store into a counter that outlives it.
+void CountWrites(eng::TestDriver& driver, const std::shared_ptr<long>& writes) {
+  driver.GetEngine().Saves().SetWriteObserver([writes](std::string_view) { ++*writes; });
+}
+
 void PickUp(benchmark::State& state, const fs::path& dir) {
   eng::Log::SetQuiet(true);
+  auto writes = std::make_shared<long>(0);
+  long taps = 0;
   {
     eng::TestDriver driver(eng::SourceRoot() / "tests/fixtures/teststage", dir);
     driver.Load("scenes/teststage.yaml");
@@ -53,24 +73,66 @@ void PickUp(benchmark::State& state, const fs::path& dir) {
       data.SaveItemStatus(coin, game::ItemStatus::None);
       game::ItemManager::Instance().ResetItemButtons();
       rooms.MoveRoom(shelf);
+      driver.Frames(1);  // the reset is saved outside the measured tap
+      CountWrites(driver, writes);
       state.ResumeTiming();
       const std::string why = driver.Tap(kRooms + "Room_02_01/Coin");
+      state.PauseTiming();
+      driver.GetEngine().Saves().SetWriteObserver({});
+      ++taps;
+      state.ResumeTiming();
       if (!why.empty() || !game::ItemManager::Instance().HaveItem(coin)) {
         state.SkipWithError(why.empty() ? "coin not picked up" : why.c_str());
         break;
       }
     }
   }
+  state.counters["writes"] = taps ? static_cast<double>(*writes) / taps : 0;
   fs::remove_all(dir);
 }
 
-void BM_PickUpTap_DurableDisk(benchmark::State& state) {
-  const char* base = std::getenv("SAVE_BENCH_DIR");
-  PickUp(state, Dir(base ? base : "/var/tmp", "disk"));
-}
+void BM_PickUpTap_DurableDisk(benchmark::State& state) { PickUp(state, Dir(DiskBase().c_str(), "disk")); }
 BENCHMARK(BM_PickUpTap_DurableDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PickUpTap_Tmpfs(benchmark::State& state) { PickUp(state, Dir("/dev/shm", "tmpfs")); }
 BENCHMARK(BM_PickUpTap_Tmpfs)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void FirstStart(benchmark::State& state, const fs::path& dir) {
+  eng::Log::SetQuiet(true);
+  auto writes = std::make_shared<long>(0);
+  long starts = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+      eng::TestDriver driver(eng::SourceRoot() / "assets", dir);
+      CountWrites(driver, writes);
+      state.ResumeTiming();
+      driver.Load("scenes/lark.yaml");
+      driver.Frames(1);
+      state.PauseTiming();
+      driver.Advance(0.6f);  // the title's fade-in blocks taps
+      state.ResumeTiming();
+      const std::string why = driver.Tap("/TitleView/Title/StartButton");
+      state.PauseTiming();
+      driver.GetEngine().Saves().SetWriteObserver({});
+      if (!why.empty() || !game::GameManager::Instance().IsGameActive()) {
+        state.SkipWithError(why.empty() ? "Start did not show the game" : why.c_str());
+        break;
+      }
+      ++starts;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["writes"] = starts ? static_cast<double>(*writes) / starts : 0;
+  fs::remove_all(dir);
+}
+
+void BM_LarkFirstStart_DurableDisk(benchmark::State& state) { FirstStart(state, Dir(DiskBase().c_str(), "start_disk")); }
+BENCHMARK(BM_LarkFirstStart_DurableDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LarkFirstStart_Tmpfs(benchmark::State& state) { FirstStart(state, Dir("/dev/shm", "start_tmpfs")); }
+BENCHMARK(BM_LarkFirstStart_Tmpfs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

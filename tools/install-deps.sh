@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libyaml-dev libfmt-dev libfontconfig-dev libunibreak-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   xvfb xdotool
   python3 python3-yaml
 )

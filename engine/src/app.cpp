@@ -154,6 +154,18 @@ int RunApp(const AppOptions& given) {
   if (o.assetRoot.empty()) o.assetRoot = defaultAssets();
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
   if (o.language.empty()) o.language = Platform::LanguageFromEnvironment();
+  // Without its build list an asset root has no scene to start: say so rather
+  // than that scene 0 is missing.
+  if (std::error_code ec; !std::filesystem::is_regular_file(o.assetRoot / "build.yaml", ec)) {
+    std::fprintf(stderr, "escape: no build.yaml in %s\n", o.assetRoot.string().c_str());
+    return 2;
+  }
+  for (auto& [k, v] : o.settings) {
+    if (!Settings::IsKnownKey(k)) {
+      std::fprintf(stderr, "escape: --set: %s\n", Settings::UnknownKeyMessage(k).c_str());
+      return 2;
+    }
+  }
 
   EngineConfig config;
   config.assetRoot = o.assetRoot;

@@ -55,7 +55,16 @@ Engine::Engine(const EngineConfig& config) : config_(config) {
 
 Engine::~Engine() {
   worker_.reset();  // joins: no task may touch the engine after this
-  scenes_.reset();  // tears every scene down, hooks included
+  {
+    SaveStore::Batch lastSaves(*saves_);
+    scenes_.reset();  // tears every scene down, hooks included
+  }
+  // Before the process quits: one more try at what a failing disk kept back.
+  try {
+    saves_->Commit(/*force=*/true);
+  } catch (...) {
+    ReportCallbackException("the last save");
+  }
   SequenceScheduler::Get().Clear();
   tweens_->Clear();
   g_engine = nullptr;
@@ -96,6 +105,10 @@ void Engine::Guard(const Component& c, const char* hook, const std::function<voi
   }
 }
 
+bool Engine::shownForLookup(const Node& n) {
+  return n.ActiveSelf() && n.IsAlive() && !Lifecycle::QueuedForDestroy(n);
+}
+
 void Engine::forEachRoot(const std::function<void(Node&)>& fn) const {
   for (Scene* s : scenes_->Loaded())
     for (std::size_t i = 0; i < s->Roots().size(); ++i) fn(*s->Roots()[i]);
@@ -110,10 +123,13 @@ void collectComponents(Node& n, std::vector<Handle<Component>>& out) {
 }  // namespace
 
 void Engine::Step() {
+  // Whatever one tap, or the rest of the frame, changes is written once, all
+  // together, when it ends.
+  SaveStore::Batch frameSaves(*saves_);
   ++frame_;
   SequenceScheduler::Get().BeginFrame();
   executor_->RunPending();
-  input_->Process();
+  input_->Process([this] { saves_->Commit(); });
 
   std::vector<Handle<Component>> comps;
   forEachRoot([&](Node& r) { collectComponents(r, comps); });

@@ -14,7 +14,7 @@ void Input::FingerDown(long long id) {
 
 void Input::FingerUp(long long id) { std::erase(fingers_, id); }
 
-void Input::Process() {
+void Input::Process(const std::function<void()>& afterClick) {
   backThisFrame_ = backQueued_;
   backQueued_ = false;
   const bool reveal = revealKey_ || fingers_.size() >= 2;
@@ -44,7 +44,10 @@ void Input::Process() {
         b->pressed = false;
         // A click is a press and a release on the same button.
         HitResult r = HitTest(e.position);
-        if (r.button == b) b->Click();
+        if (r.button == b) {
+          b->Click();
+          if (afterClick) afterClick();
+        }
         break;
       }
       case PointerEvent::Kind::Move: {

@@ -32,6 +32,18 @@ void LoadContext::Fail(const SceneValue& at, const std::string& what) const {
   throw SceneError(where + ": " + what);
 }
 
+LoadContext LoadContext::Snapshot() const {
+  LoadContext s;
+  s.file = file;
+  s.nodePath = nodePath;
+  s.fieldPath = fieldPath;
+  s.node = node;
+  s.fileRoot = fileRoot;
+  s.resolveNode = resolveNode;
+  s.spriteExists = spriteExists;
+  return s;
+}
+
 const FieldInfo* RecordInfo::Field(std::string_view n) const {
   for (auto& f : fields)
     if (f.name == n) return &f;
@@ -123,8 +135,11 @@ bool parseFloat(const std::string& s, float& out) {
   char* end = nullptr;
   errno = 0;
   const double d = std::strtod(s.c_str(), &end);
-  if (*end != '\0' || errno == ERANGE || !std::isfinite(d)) return false;
-  out = static_cast<float>(d);
+  if (*end != '\0' || errno == ERANGE) return false;
+  // Finite as a float too: 1e300 is a double but would become infinity.
+  const float f = static_cast<float>(d);
+  if (!std::isfinite(f)) return false;
+  out = f;
   return true;
 }
 
@@ -244,8 +259,7 @@ void FieldCodec<Handle<Node>>::Read(Handle<Node>& out, const SceneValue& v, Load
     return;
   }
   if (!v.IsScalar()) expected(v, ctx, "a node path");
-  LoadContext snapshot = ctx;
-  snapshot.fixups.clear();
+  LoadContext snapshot = ctx.Snapshot();
   Handle<Node>* slot = &out;
   ctx.fixups.push_back([slot, v, snapshot]() mutable { slot->Reset(ResolveReference(v, snapshot)); });
 }

@@ -1,7 +1,8 @@
 // Save store. One writer (this process, main thread) per data directory.
 //
-// A save of NAME goes:
-//   1. write NAME.json.tmp (truncating any stale one), fsync it
+// A write of NAME goes:
+//   1. remove a stale NAME.json.tmp, create it anew (exclusively, never
+//      through a link), write it, fsync it
 //   2. rename NAME.json -> NAME.json.bak, only if NAME.json is a good copy
 //   3. rename NAME.json.tmp -> NAME.json
 //   4. fsync the directory
@@ -12,12 +13,14 @@
 //                     two states above, or the new one          -> old or new
 //   after 4:          NAME.json (new), .bak (old)               -> new
 // A .tmp is never read: it may be torn, and whatever it holds was never
-// reported as saved. Step 2 is skipped when NAME.json is missing or damaged,
-// so the .bak that the current content came from is never overwritten by a
-// bad copy.
+// reported as saved. Step 2 is skipped when NAME.json is missing, damaged or
+// rejected by its validator, so the .bak that the current content came from
+// is never overwritten by a bad copy. Renames act on directory entries, so a
+// planted link is moved or replaced, never written through.
 
 #include "engine/save_store.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -38,7 +41,7 @@ constexpr std::size_t kMaxNameBytes = 100;
 constexpr off_t kMaxFileBytes = 16 * 1024 * 1024;
 
 // Why name is not plain, or nullptr when it is.
-const char* NameProblem(std::string_view name) {
+const char* NameProblemText(std::string_view name) {
   if (name.empty()) return "it is empty";
   if (name.size() > kMaxNameBytes) return "it is longer than 100 bytes";
   if (name == "." || name == "..") return "it names a directory";
@@ -72,8 +75,17 @@ std::string Quoted(std::string_view name) {
   return out;
 }
 
+}  // namespace
+
+std::string SaveStore::NameProblem(std::string_view name) {
+  const char* why = NameProblemText(name);
+  return why ? why : "";
+}
+
+namespace {
+
 void CheckName(std::string_view name) {
-  if (const char* why = NameProblem(name)) {
+  if (const char* why = NameProblemText(name)) {
     throw SaveStoreError(fmt::format("save file name {} is refused: {}", Quoted(name), why));
   }
 }
@@ -83,9 +95,14 @@ std::string ErrnoText(int err) { return std::strerror(err); }
 enum class ReadResult { Missing, Read, Unreadable };
 
 ReadResult ReadWhole(int dirFd, const std::string& name, std::string& text, std::string& why) {
-  const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_CLOEXEC);
+  // A link in the data directory was planted: never read through it.
+  const int fd = ::openat(dirFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return ReadResult::Missing;
+    if (errno == ELOOP) {
+      why = "it is a symbolic link";
+      return ReadResult::Unreadable;
+    }
     why = fmt::format("cannot be opened: {}", ErrnoText(errno));
     return ReadResult::Unreadable;
   }
@@ -153,15 +170,14 @@ void SyncParent(const std::filesystem::path& p) {
 }  // namespace
 
 struct SaveStore::File {
-  struct Entry {
-    SaveValue value;
-    std::string json;  // `"key": value`, kept so a save re-serialises only what changed
-  };
-  std::map<std::string, Entry, std::less<>> entries;
+  SaveValues values;
+  // `"key": value` of each key, kept so a save re-serialises only what changed.
+  std::map<std::string, std::string, std::less<>> json;
   std::string mainName, tmpName, bakName;  // NAME.json, NAME.json.tmp, NAME.json.bak
-  // NAME.json exists and is what entries were loaded from or last written
-  // as: only then may it become the .bak.
+  // NAME.json exists, parsed and passed the validator (as loaded, or as
+  // last written): only then may it become the .bak.
   bool mainGood = false;
+  bool changed = false;  // values hold changes not yet on storage
 };
 
 namespace {
@@ -204,7 +220,7 @@ SaveStore::~SaveStore() {
   if (dirFd_ >= 0) ::close(dirFd_);
 }
 
-bool SaveStore::IsPlainName(std::string_view name) { return NameProblem(name) == nullptr; }
+bool SaveStore::IsPlainName(std::string_view name) { return NameProblemText(name) == nullptr; }
 
 SaveStore::File& SaveStore::load(std::string_view file) {
   if (auto it = cache_.find(file); it != cache_.end()) return *it->second;
@@ -217,47 +233,66 @@ SaveStore::File& SaveStore::load(std::string_view file) {
   const std::string& mainName = f->mainName;
   const std::string& bakName = f->bakName;
 
-  // Returns true when name held a good copy, now in f.
-  auto tryRead = [&](const std::string& name, bool& missing) {
+  enum class Copy { Missing, Damaged, Rejected, Good };
+  // Reads name into values; a copy that parses but that the validator
+  // rejects is Rejected (it may still be the best there is).
+  auto tryRead = [&](const std::string& name, savejson::Values& values) {
     std::string text;
     std::string why;
-    missing = false;
     switch (ReadWhole(dirFd_, name, text, why)) {
-      case ReadResult::Missing:
-        missing = true;
-        return false;
+      case ReadResult::Missing: return Copy::Missing;
       case ReadResult::Unreadable:
         LogError("save file '{}': {} is damaged ({})", file, name, why);
-        return false;
-      case ReadResult::Read:
-        break;
+        return Copy::Damaged;
+      case ReadResult::Read: break;
     }
-    savejson::Values values;
     if (!savejson::ParseFile(text, values, why)) {
       LogError("save file '{}': {} is damaged ({})", file, name, why);
-      return false;
+      return Copy::Damaged;
     }
-    for (auto& [key, value] : values) {
-      std::string json = EntryJson(key, value);
-      f->entries.emplace(key, File::Entry{std::move(value), std::move(json)});
+    why = problemOf(file, values);
+    if (!why.empty()) {
+      LogError("save file '{}': {} is damaged ({})", file, name, why);
+      return Copy::Rejected;
     }
-    return true;
+    return Copy::Good;
   };
 
-  bool mainMissing = false;
-  bool bakMissing = false;
-  if (tryRead(mainName, mainMissing)) {
+  savejson::Values mainValues, bakValues;
+  const Copy main = tryRead(mainName, mainValues);
+  savejson::Values* chosen = nullptr;
+  if (main == Copy::Good) {
+    chosen = &mainValues;
     f->mainGood = true;
-  } else if (tryRead(bakName, bakMissing)) {
-    if (mainMissing) {
-      LogInfo("save file '{}': {} is missing, using the backup {}", file, mainName, bakName);
-    } else {
-      LogInfo("save file '{}': using the backup {}", file, bakName);
+  } else {
+    const Copy bak = tryRead(bakName, bakValues);
+    if (bak == Copy::Good) {
+      chosen = &bakValues;
+      if (main == Copy::Missing) {
+        LogInfo("save file '{}': {} is missing, using the backup {}", file, mainName, bakName);
+      } else {
+        LogInfo("save file '{}': using the backup {}", file, bakName);
+      }
+    } else if (main == Copy::Rejected || bak == Copy::Rejected) {
+      // Nothing better: the newest copy that parsed, for the reader to mend.
+      const bool fromMain = main == Copy::Rejected;
+      chosen = fromMain ? &mainValues : &bakValues;
+      LogError("save file '{}': no good copy left, reading {} as far as it goes", file,
+               fromMain ? mainName : bakName);
+    } else if (!(main == Copy::Missing && bak == Copy::Missing)) {
+      LogError("save file '{}': no good copy left, using defaults", file);
     }
-  } else if (!(mainMissing && bakMissing)) {
-    LogError("save file '{}': no good copy left, using defaults", file);
+  }
+  if (chosen) {
+    for (const auto& [key, value] : *chosen) f->json.emplace(key, EntryJson(key, value));
+    f->values = std::move(*chosen);
   }
   return *cache_.emplace(std::string(file), std::move(f)).first->second;
+}
+
+std::string SaveStore::problemOf(std::string_view file, const SaveValues& values) const {
+  const auto it = validators_.find(file);
+  return it == validators_.end() || !it->second ? std::string() : it->second(values);
 }
 
 namespace {
@@ -266,11 +301,11 @@ namespace {
 template <class T, class F>
 T Lookup(F& f, std::string_view file, std::string_view key, T def,
          const char* wanted) {
-  const auto it = f.entries.find(key);
-  if (it == f.entries.end()) return def;
-  if (T* v = std::get_if<T>(&it->second.value)) return *v;
+  const auto it = f.values.find(key);
+  if (it == f.values.end()) return def;
+  if (T* v = std::get_if<T>(&it->second)) return *v;
   LogError("save file '{}': key {} holds a {}, not a {}; using the default", file, Quoted(key),
-           savejson::TypeName(it->second.value), wanted);
+           savejson::TypeName(it->second), wanted);
   return def;
 }
 
@@ -291,7 +326,7 @@ std::vector<int> SaveStore::GetInts(std::string_view file, std::string_view key,
 
 bool SaveStore::Has(std::string_view file, std::string_view key) {
   const File& f = load(file);
-  return f.entries.find(key) != f.entries.end();
+  return f.values.find(key) != f.values.end();
 }
 
 void SaveStore::Set(std::string_view file, std::string_view key, SaveValue value) {
@@ -306,42 +341,86 @@ void SaveStore::Set(std::string_view file, std::string_view key, SaveValue value
                                      file, Quoted(key)));
   }
 
+  auto it = f.values.find(key);
+  if (it != f.values.end() && it->second == value) return;  // nothing changes
   std::string json = EntryJson(key, value);
-  auto it = f.entries.find(key);
-  std::optional<File::Entry> previous;
-  if (it == f.entries.end()) {
-    it = f.entries.emplace(std::string(key), File::Entry{std::move(value), std::move(json)}).first;
+  if (it == f.values.end()) {
+    f.values.emplace(std::string(key), std::move(value));
+    f.json.emplace(std::string(key), std::move(json));
   } else {
-    previous = std::exchange(it->second, File::Entry{std::move(value), std::move(json)});
+    it->second = std::move(value);
+    f.json.find(key)->second = std::move(json);
   }
-
-  bool installed = false;
-  try {
-    write(file, f, installed);
-  } catch (const SaveStoreError&) {
-    // Keep memory equal to what a restart would read.
-    if (!installed) {
-      if (previous) {
-        it->second = std::move(*previous);
-      } else {
-        f.entries.erase(it);
-      }
-    }
-    throw;
-  }
-  if (observer_) observer_(file);
+  f.changed = true;
+  changedSinceFailure_ = true;
+  if (batchDepth_ == 0 && !Commit()) throw SaveStoreError(lastError_);
 }
 
-void SaveStore::write(std::string_view file, File& f, bool& installed) {
+SaveStore::Batch::Batch(SaveStore& store) : store_(&store) { ++store_->batchDepth_; }
+
+SaveStore::Batch::~Batch() {
+  if (--store_->batchDepth_ > 0) return;
+  try {
+    store_->Commit();
+  } catch (const std::exception& e) {
+    LogError("save store: commit failed: {}", e.what());
+  }
+}
+
+bool SaveStore::HasPending() const {
+  for (const auto& [name, f] : cache_)
+    if (f->changed) return true;
+  return false;
+}
+
+void SaveStore::WriteFirst(std::string file) {
+  if (std::find(writeFirst_.begin(), writeFirst_.end(), file) == writeFirst_.end())
+    writeFirst_.push_back(std::move(file));
+}
+
+bool SaveStore::Commit(bool force) {
+  if (!HasPending()) {
+    failing_ = false;
+    return true;
+  }
+  if (failing_ && !changedSinceFailure_ && !force) return false;
+  changedSinceFailure_ = false;
+
+  // The files named by WriteFirst, in that order, then the others.
+  std::vector<std::pair<const std::string*, File*>> order;
+  for (const std::string& name : writeFirst_)
+    if (auto it = cache_.find(name); it != cache_.end() && it->second->changed) order.emplace_back(&it->first, it->second.get());
+  for (auto& [name, f] : cache_)
+    if (f->changed && std::find(writeFirst_.begin(), writeFirst_.end(), name) == writeFirst_.end())
+      order.emplace_back(&name, f.get());
+
+  for (auto& [name, f] : order) {
+    try {
+      write(*name, *f);
+    } catch (const SaveStoreError& e) {
+      // The files after this one wait too: storage then always holds a
+      // prefix of the commit, in the order above.
+      lastError_ = e.what();
+      failing_ = true;
+      return false;
+    }
+    f->changed = false;
+    if (observer_) observer_(*name);
+  }
+  failing_ = false;
+  return true;
+}
+
+void SaveStore::write(std::string_view file, File& f) {
   std::size_t size = 4;
-  for (const auto& [key, entry] : f.entries) size += entry.json.size() + 4;
+  for (const auto& [key, json] : f.json) size += json.size() + 4;
   std::string text;
   text.reserve(size);
   text += '{';
   bool first = true;
-  for (const auto& [key, entry] : f.entries) {
+  for (const auto& [key, json] : f.json) {
     text += first ? "\n  " : ",\n  ";
-    text += entry.json;
+    text += json;
     first = false;
   }
   text += first ? "}\n" : "\n}\n";
@@ -355,7 +434,13 @@ void SaveStore::write(std::string_view file, File& f, bool& installed) {
     throw SaveStoreError(msg);
   };
 
-  const int fd = ::openat(dirFd_, tmpName.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A stale .tmp (a crash, or a planted link) is removed, and the new one is
+  // created exclusively: nothing outside the directory can be written.
+  if (::unlinkat(dirFd_, tmpName.c_str(), 0) != 0 && errno != ENOENT) {
+    const int err = errno;
+    fail(err, fmt::format("removing the stale {}", tmpName));
+  }
+  const int fd = ::openat(dirFd_, tmpName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     const int err = errno;
     fail(err, fmt::format("creating {}", tmpName));
@@ -368,6 +453,7 @@ void SaveStore::write(std::string_view file, File& f, bool& installed) {
   }
   if (::close(fd) != 0) {
     const int err = errno;
+    ::unlinkat(dirFd_, tmpName.c_str(), 0);
     fail(err, fmt::format("closing {}", tmpName));
   }
 
@@ -383,15 +469,25 @@ void SaveStore::write(std::string_view file, File& f, bool& installed) {
     const int err = errno;
     fail(err, fmt::format("renaming {} to {}", tmpName, mainName));
   }
-  installed = true;
-  f.mainGood = true;
+  // What was written may still be damaged by its validator's measure (a
+  // reader that did not mend it): then it must never become the backup.
+  f.mainGood = problemOf(file, f.values).empty();
   if (::fsync(dirFd_) != 0) {
     const int err = errno;
     fail(err, "syncing the save directory");
   }
 }
 
-void SaveStore::ForgetCache() { cache_.clear(); }
+void SaveStore::SetValidator(std::string file, std::function<std::string(const SaveValues&)> check) {
+  if (auto it = cache_.find(file); it != cache_.end() && !it->second->changed) cache_.erase(it);
+  validators_[std::move(file)] = std::move(check);
+}
+
+void SaveStore::ForgetCache() {
+  cache_.clear();
+  failing_ = false;
+  changedSinceFailure_ = false;
+}
 
 void SaveStore::SetWriteObserver(std::function<void(std::string_view file)> observer) {
   observer_ = std::move(observer);

@@ -50,8 +50,11 @@ class Builder {
     for (auto& entry : nodes->items) buildEntry(entry, file, nullptr, nullptr, 0);
     // References resolve once every node exists.
     for (auto& fix : fixups_) fix();
+    std::vector<Node*> sceneRoots;
+    for (auto& r : roots_) sceneRoots.push_back(r.get());
     for (auto& v : validations_) {
       std::string msg = v.component->Validate();
+      if (msg.empty()) msg = v.component->ValidateInScene(sceneRoots);
       if (!msg.empty()) {
         auto* t = TypeRegistry::Of(*v.component);
         throw SceneError(fmt::format("{}:{}:{}: {}: {}: {}", v.file, v.line, v.column, v.component->GetNode().Path(),

@@ -1,12 +1,14 @@
 #include "engine/scene_manager.h"
 
 #include <cctype>
+#include <charconv>
 
 #include <fmt/format.h>
 
 #include "engine/engine.h"
 #include "engine/executor.h"
 #include "engine/log.h"
+#include "engine/save_store.h"
 #include "engine/scene_loader.h"
 #include "lifecycle.h"
 
@@ -55,8 +57,10 @@ int SceneManager::IndexOf(const std::string& file) const {
 
 int SceneManager::Resolve(const std::string& arg) const {
   if (!arg.empty() && std::all_of(arg.begin(), arg.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-    const int i = std::stoi(arg);
-    return i < static_cast<int>(buildList_.size()) ? i : -1;
+    // An index too large for an int is simply not in the list.
+    int i = -1;
+    const auto [end, ec] = std::from_chars(arg.data(), arg.data() + arg.size(), i);
+    return ec == std::errc() && i < static_cast<int>(buildList_.size()) ? i : -1;
   }
   for (std::size_t i = 0; i < buildList_.size(); ++i) {
     const std::string& f = buildList_[i];
@@ -71,10 +75,14 @@ void SceneManager::Load(int buildIndex) {
     LogError("scene load: build index {} is not in the build list", buildIndex);
     return;
   }
-  pending_ = {buildList_[buildIndex], buildIndex};
+  request(buildList_[buildIndex], buildIndex);
 }
 
-void SceneManager::LoadFile(const std::string& file) { pending_ = {file, IndexOf(file)}; }
+void SceneManager::request(std::string file, int buildIndex) {
+  pending_ = PlainLoad{std::move(file), buildIndex, ++lastRequest_};
+}
+
+void SceneManager::LoadFile(const std::string& file) { request(file, IndexOf(file)); }
 
 std::shared_ptr<LoadOperation> SceneManager::LoadAsync(int buildIndex) {
   auto op = std::make_shared<LoadOperation>();
@@ -85,6 +93,7 @@ std::shared_ptr<LoadOperation> SceneManager::LoadAsync(int buildIndex) {
     return op;
   }
   op->file = buildList_[buildIndex];
+  op->sequence = ++lastRequest_;
   async_.push_back(op);
   std::filesystem::path root = assetRoot_;
   Engine::Get().Background().Post([op, root] {
@@ -99,7 +108,7 @@ std::shared_ptr<LoadOperation> SceneManager::LoadAsync(int buildIndex) {
 }
 
 void SceneManager::ReloadActive() {
-  if (active_) pending_ = {active_->File(), active_->BuildIndex()};
+  if (active_) request(active_->File(), active_->BuildIndex());
 }
 
 int SceneManager::ActiveBuildIndex() const { return active_ ? active_->BuildIndex() : -1; }
@@ -107,16 +116,25 @@ int SceneManager::ActiveBuildIndex() const { return active_ ? active_->BuildInde
 bool SceneManager::HasPending() const { return pending_.has_value() || !async_.empty(); }
 
 Scene& SceneManager::LoadNow(const std::string& file, int buildIndex) {
+  // Newer than every request so far: an older one still in flight is dropped.
+  readAndSwitch(file, buildIndex, ++lastRequest_);
+  return *active_;
+}
+
+void SceneManager::readAndSwitch(const std::string& file, int buildIndex, unsigned long long sequence) {
   SceneLoader loader(assetRoot_);
   SceneValue doc = loader.ReadFile(file);
+  lastCarriedOut_ = sequence;
   switchTo(file, buildIndex < 0 ? IndexOf(file) : buildIndex, &doc);
-  return *active_;
 }
 
 void SceneManager::switchTo(const std::string& file, int buildIndex, const SceneValue* parsed) {
   SceneLoader loader(assetRoot_);
   // Build first: a load error leaves the old scene running untouched.
   auto roots = loader.Build(*parsed, file);
+  // The old scene's last changes and the new scene's first ones (a save file
+  // created on a first start) are written once the switch is done.
+  SaveStore::Batch saves(Engine::Get().Saves());
   destroyScene(active_);
   active_ = std::make_unique<Scene>(file, buildIndex);
   std::vector<Node*> added;
@@ -133,33 +151,49 @@ void SceneManager::FinishFrame() {
     Engine::Get().Quit(1);
   };
   if (awaitBackgroundLoads && !async_.empty()) Engine::Get().Background().WaitIdle();
+  // Of the requests ready now (background loads parsed, a plain load), only
+  // the newest is carried out, and only if nothing newer was carried out
+  // before; the others are done without a switch.
+  std::shared_ptr<LoadOperation> newestReady;
+  std::vector<std::shared_ptr<LoadOperation>> ready;
   for (auto it = async_.begin(); it != async_.end();) {
-    auto op = *it;
-    if (!op->parsed.load(std::memory_order_acquire)) {
+    if (!(*it)->parsed.load(std::memory_order_acquire)) {
       ++it;
       continue;
     }
+    ready.push_back(*it);
+    if (!newestReady || (*it)->sequence > newestReady->sequence) newestReady = *it;
     it = async_.erase(it);
-    if (!op->error.empty()) {
-      report(op->error);
+  }
+  std::optional<PlainLoad> plain = std::move(pending_);
+  pending_.reset();
+  const bool plainWins = plain && plain->sequence > lastCarriedOut_ &&
+                         (!newestReady || plain->sequence > newestReady->sequence);
+  const bool asyncWins = newestReady && !plainWins && newestReady->sequence > lastCarriedOut_;
+  if (asyncWins) {
+    lastCarriedOut_ = newestReady->sequence;
+    if (!newestReady->error.empty()) {
+      report(newestReady->error);
     } else {
       try {
-        switchTo(op->file, op->buildIndex, &*op->document);
+        switchTo(newestReady->file, newestReady->buildIndex, &*newestReady->document);
       } catch (const SceneError& e) {
         report(e.what());
       }
     }
-    op->isDone = true;
-    pending_.reset();  // the newest request wins over an older plain load
   }
-  if (pending_) {
-    auto [file, index] = *pending_;
-    pending_.reset();
+  for (auto& op : ready) {
+    if (!(asyncWins && op == newestReady)) LogInfo("scene load of {} dropped: a newer load was asked for", op->file);
+    op->isDone = true;
+  }
+  if (plainWins) {
     try {
-      LoadNow(file, index);
+      readAndSwitch(plain->file, plain->buildIndex, plain->sequence);
     } catch (const SceneError& e) {
       report(e.what());
     }
+  } else if (plain) {
+    LogInfo("scene load of {} dropped: a newer load was asked for", plain->file);
   }
 }
 

@@ -2,7 +2,12 @@
 
 #include <yaml.h>
 
+#include <cctype>
+#include <unordered_set>
+
 #include <fmt/format.h>
+
+#include "utf8.h"
 
 namespace eng {
 
@@ -10,6 +15,11 @@ const SceneValue* SceneValue::Find(std::string_view key) const {
   for (auto& [k, v] : entries)
     if (k == key) return &v;
   return nullptr;
+}
+
+bool SceneValue::operator==(const SceneValue& other) const {
+  return kind == other.kind && (kind == Kind::Null || scalar == other.scalar) && items == other.items &&
+         entries == other.entries;
 }
 
 namespace {
@@ -34,7 +44,11 @@ struct Parser {
 
   // Reads one value whose first event is ev (already taken).
   SceneValue value(yaml_event_t& ev, int depth) {
-    if (depth > 200) fail(ev.start_mark.line + 1, ev.start_mark.column + 1, "nesting too deep");
+    if (depth > 200) {
+      const int l = static_cast<int>(ev.start_mark.line) + 1, c = static_cast<int>(ev.start_mark.column) + 1;
+      yaml_event_delete(&ev);
+      fail(l, c, "nesting too deep");
+    }
     SceneValue v;
     v.line = static_cast<int>(ev.start_mark.line) + 1;
     v.column = static_cast<int>(ev.start_mark.column) + 1;
@@ -64,6 +78,7 @@ struct Parser {
       case YAML_MAPPING_START_EVENT: {
         v.kind = SceneValue::Kind::Mapping;
         yaml_event_delete(&ev);
+        std::unordered_set<std::string> keys;
         for (;;) {
           yaml_event_t k;
           next(k);
@@ -79,8 +94,9 @@ struct Parser {
           std::string key(reinterpret_cast<const char*>(k.data.scalar.value), k.data.scalar.length);
           int kl = k.start_mark.line + 1, kc = k.start_mark.column + 1;
           yaml_event_delete(&k);
-          for (auto& [existing, _] : v.entries)
-            if (existing == key) fail(kl, kc, fmt::format("duplicate key '{}'", key));
+          // A set, not a scan of the entries: a mapping of many keys was
+          // quadratic to read.
+          if (!keys.insert(key).second) fail(kl, kc, fmt::format("duplicate key '{}'", key));
           yaml_event_t e;
           next(e);
           v.entries.emplace_back(std::move(key), value(e, depth + 1));
@@ -96,32 +112,59 @@ struct Parser {
   }
 };
 
-void writeScalar(std::string& out, const std::string& s) {
-  bool plain = !s.empty();
+// A scalar that reads back as the same plain scalar when written bare: a
+// conservative set of characters, no YAML indicator at the start (a lone "-",
+// "---" or "..." would be read as structure), and not a spelling of null.
+bool canBePlain(const std::string& s) {
+  if (s.empty() || s == "null") return false;
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
   for (char c : s)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.' || c == '/' ||
-          c == '-'))
-      plain = false;
-  if (plain) {
-    out += s;
-    return;
-  }
+    if (!(word(c) || c == '_' || c == '.' || c == '/' || c == '-')) return false;
+  if (s[0] == '-' || s[0] == '.') return s.size() > 1 && word(s[1]);
+  return true;
+}
+
+// Double-quoted, with an escape for everything a YAML reader would refuse or
+// fold: control characters (C0, DEL, C1), line and paragraph separators, the
+// byte-order mark and the non-characters U+FFFE and U+FFFF. Other text stays
+// as it is. Text is UTF-8 (all parsed text is); a byte that is not part of a
+// well-formed sequence is written as U+FFFD.
+void writeQuoted(std::string& out, const std::string& s) {
   out += '"';
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (c == '\n') {
-      out += "\\n";
-      continue;
+  for (std::size_t i = 0; i < s.size();) {
+    const utf8::Decoded d = utf8::Next(s, i);
+    const char32_t cp = d.length ? d.cp : 0xFFFD;
+    switch (cp) {
+      case '"': out += "\\\""; break;
+      case '\\': out += "\\\\"; break;
+      case '\0': out += "\\0"; break;
+      case '\t': out += "\\t"; break;
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      default:
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
+          out += fmt::format("\\x{:02X}", static_cast<unsigned>(cp));
+        else if (cp == 0x2028 || cp == 0x2029 || cp == 0xFEFF || cp == 0xFFFE || cp == 0xFFFF || !d.length)
+          out += fmt::format("\\u{:04X}", static_cast<unsigned>(cp));
+        else
+          out.append(s, i, d.length);
     }
-    out += c;
+    i += d.length ? d.length : 1;
   }
   out += '"';
+}
+
+void writeScalar(std::string& out, const std::string& s, bool quoted) {
+  if (!quoted && canBePlain(s))
+    out += s;
+  else
+    writeQuoted(out, s);
 }
 
 void write(std::string& out, const SceneValue& v) {
   switch (v.kind) {
     case SceneValue::Kind::Null: out += "null"; break;
-    case SceneValue::Kind::Scalar: writeScalar(out, v.scalar); break;
+    case SceneValue::Kind::Scalar: writeScalar(out, v.scalar, v.quoted); break;
     case SceneValue::Kind::Sequence:
       out += '[';
       for (std::size_t i = 0; i < v.items.size(); ++i) {
@@ -134,7 +177,13 @@ void write(std::string& out, const SceneValue& v) {
       out += '{';
       for (std::size_t i = 0; i < v.entries.size(); ++i) {
         if (i) out += ", ";
-        writeScalar(out, v.entries[i].first);
+        // A key written bare may span at most 1024 characters; a longer one
+        // needs the explicit `? KEY: VALUE` form.
+        constexpr std::size_t kLongestBareKey = 512;
+        std::string key;
+        writeScalar(key, v.entries[i].first, false);
+        if (key.size() > kLongestBareKey) out += "? ";
+        out += key;
         out += ": ";
         write(out, v.entries[i].second);
       }
@@ -169,6 +218,12 @@ SceneValue SceneValue::Parse(std::string_view text, const std::string& fileName)
   SceneValue root = p.value(ev, 0);
   p.next(ev);  // document end
   yaml_event_delete(&ev);
+  // A second document would be dropped unread: refuse it instead.
+  p.next(ev);
+  const bool more = ev.type != YAML_STREAM_END_EVENT;
+  const int line = static_cast<int>(ev.start_mark.line) + 1, column = static_cast<int>(ev.start_mark.column) + 1;
+  yaml_event_delete(&ev);
+  if (more) p.fail(line, column, "a second YAML document (a stray `---`?); a scene file holds one");
   return root;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/script.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -99,17 +100,39 @@ void ScriptRunner::Frames(int frames) {
 }
 
 int ScriptRunner::RunFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "%s: cannot open script\n", file.string().c_str());
+  std::error_code ec;
+  const bool folder = std::filesystem::is_directory(file, ec);
+  std::ifstream in;
+  if (!folder) in.open(file, std::ios::binary);
+  if (folder || !in) {
+    reportLine(fmt::format("{}: cannot open script{}", file.string(), folder ? " (it is a folder)" : ""));
     return 1;
   }
   std::stringstream ss;
   ss << in.rdbuf();
-  return RunText(ss.str(), file.string());
+  int commands = 0;
+  int failures = run(ss.str(), file.string(), commands);
+  // A script file that plays nothing proves nothing: most likely the wrong file.
+  if (commands == 0) {
+    ++failures;
+    reportLine(fmt::format("{}: the script holds no commands", file.string()));
+  }
+  return failures;
+}
+
+void ScriptRunner::reportLine(const std::string& msg) const {
+  if (report)
+    report(msg);
+  else
+    std::fprintf(stderr, "%s\n", msg.c_str());
 }
 
 int ScriptRunner::RunText(const std::string& text, const std::string& fileName) {
+  int commands = 0;
+  return run(text, fileName, commands);
+}
+
+int ScriptRunner::run(const std::string& text, const std::string& fileName, int& commands) {
   std::istringstream in(text);
   std::string line;
   int lineNo = 0, failures = 0;
@@ -121,34 +144,32 @@ int ScriptRunner::RunText(const std::string& text, const std::string& fileName) 
     std::string error;
     if (tokens[0] == "assets") {
       if (!first) error = "`assets` must be the first command of a script";
-    } else if (engine_.QuitRequested() && !(tokens.size() == 2 && tokens[0] == "expect" && tokens[1] == "quit")) {
-      error = "the game has quit";
     } else {
-      std::size_t consumed = 0;
-      const ScriptCommand* cmd = ScriptCommands::Find(tokens, consumed);
-      if (!cmd) {
-        error = fmt::format("unknown command '{}'", line);
-      } else {
-        std::vector<std::string> args(tokens.begin() + consumed, tokens.end());
-        ScriptContext ctx{engine_, *this};
-        try {
-          error = (*cmd)(ctx, args);
-        } catch (const std::exception& e) {
-          error = fmt::format("command failed: {}", e.what());
-        }
-      }
+      ++commands;
+      error = runLine(tokens, line);
     }
     first = false;
     if (!error.empty()) {
       ++failures;
-      const std::string msg = fmt::format("{}:{}: {}", fileName, lineNo, error);
-      if (report)
-        report(msg);
-      else
-        std::fprintf(stderr, "%s\n", msg.c_str());
+      reportLine(fmt::format("{}:{}: {}", fileName, lineNo, error));
     }
   }
   return failures;
+}
+
+std::string ScriptRunner::runLine(const std::vector<std::string>& tokens, const std::string& line) {
+  if (engine_.QuitRequested() && !(tokens.size() == 2 && tokens[0] == "expect" && tokens[1] == "quit"))
+    return "the game has quit";
+  std::size_t consumed = 0;
+  const ScriptCommand* cmd = ScriptCommands::Find(tokens, consumed);
+  if (!cmd) return fmt::format("unknown command '{}'", line);
+  std::vector<std::string> args(tokens.begin() + consumed, tokens.end());
+  ScriptContext ctx{engine_, *this};
+  try {
+    return (*cmd)(ctx, args);
+  } catch (const std::exception& e) {
+    return fmt::format("command failed: {}", e.what());
+  }
 }
 
 namespace {
@@ -180,11 +201,16 @@ std::string cmdTap(ScriptContext& c, const std::vector<std::string>& a) {
 
 std::string cmdWait(ScriptContext& c, const std::vector<std::string>& a) {
   if (auto u = needArgs(a, 1, "wait SECONDS"); !u.empty()) return u;
-  char* end = nullptr;
-  const double s = std::strtod(a[0].c_str(), &end);
-  if (!end || *end || s < 0) return fmt::format("'{}' is not a number of seconds", a[0]);
-  const long frames = std::max(1L, std::lround(s * kStepsPerSecond));
-  c.runner.Frames(static_cast<int>(frames));
+  // A plain decimal from 0 to an hour: nan, inf and huge values once ran a
+  // single frame, or none when the frame count overflowed.
+  constexpr double kMaxSeconds = 3600;
+  double s = -1;
+  const char* first = a[0].data();
+  const char* last = first + a[0].size();
+  const auto [end, ec] = std::from_chars(first, last, s);
+  if (ec != std::errc() || end != last || !std::isfinite(s) || s < 0 || s > kMaxSeconds)
+    return fmt::format("'{}' is not a number of seconds from 0 to {}", a[0], kMaxSeconds);
+  c.runner.Frames(std::max(1, static_cast<int>(std::lround(s * kStepsPerSecond))));
   return {};
 }
 
@@ -241,6 +267,7 @@ std::string cmdQuit(ScriptContext& c, const std::vector<std::string>& a) {
 
 std::string cmdSet(ScriptContext& c, const std::vector<std::string>& a) {
   if (auto u = needArgs(a, 2, "set KEY VALUE"); !u.empty()) return u;
+  if (!Settings::IsKnownKey(a[0])) return Settings::UnknownKeyMessage(a[0]);
   c.engine.GetSettings().Set(a[0], a[1]);
   return {};
 }

@@ -296,6 +296,7 @@ TweenPtr Tweens::ScaleTo(Node* n, Vec3 to, float d) {
   Add(t);
   return t;
 }
+TweenPtr Tweens::ScaleTo(Node* n, float uniform, float d) { return ScaleTo(n, Vec3{uniform, uniform, uniform}, d); }
 TweenPtr Tweens::Path(Node* n, std::vector<Vec3> points, float d, int sub) {
   auto t = std::make_shared<PathTween>(n, std::move(points), d, sub);
   Add(t);

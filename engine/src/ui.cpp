@@ -61,8 +61,7 @@ void FieldCodec<ClickBinding>::Read(ClickBinding& out, const SceneValue& v, Load
     ctx.Fail(v, fmt::format("click '{}': {} has no click operation '{}' (has: {})", out.call, typeName, opName,
                             ops.empty() ? "none" : ops));
   }
-  LoadContext snapshot = ctx;
-  snapshot.fixups.clear();
+  LoadContext snapshot = ctx.Snapshot();
   ClickBinding* slot = &out;
   SceneValue at = v;
   ctx.fixups.push_back([slot, at, snapshot, t]() mutable {

@@ -6,17 +6,6 @@
 
 namespace game {
 
-namespace {
-
-// A list read from a file may be missing or short: pad it with defaults so
-// every query and save works on the full length.
-template <class E>
-void PadTo(std::vector<E>& list, int length, E def) {
-  if (static_cast<int>(list.size()) < length) list.resize(length, def);
-}
-
-}  // namespace
-
 void DataManager::OnCreate() {
   dontDestroyObject = false;
   SceneSingleton<DataManager>::OnCreate();
@@ -26,28 +15,43 @@ void DataManager::OnCreate() {
   } else {
     eng::LogInfo("DataManager: no stage settings (node tagged \"Original\"); progress is kept in memory only");
   }
+  if (canSave()) SaveStoreManager::CheckStageFile(filePath);
   Load();
   ResetInput();
+}
+
+std::string DataManager::ValidateInScene(const std::vector<eng::Node*>& sceneRoots) const {
+  for (eng::Node* root : sceneRoots)
+    if (OriginalManager::FindIn(*root)) return {};
+  return "the scene has no node tagged \"Original\" with stage settings (an OriginalManager): the stage could "
+         "not save its progress";
 }
 
 bool DataManager::canSave() const { return !filePath.empty(); }
 
 void DataManager::Load() {
+  // A first start, or a file mended on load, is one write.
+  SaveStoreManager::Batch batch;
   if (!canSave() || !SaveStoreManager::KeyExists(SAVE_KEY_DATA_CREATED, filePath)) {
     ResetData();
     if (canSave()) SaveStoreManager::Save(SAVE_KEY_DATA_CREATED, true, filePath);
     return;
   }
-  belongingItems = SaveStoreManager::Load(SAVE_KEY_ITEM_BELONGING, filePath, std::vector<ItemTypes>{});
-  itemStatus = SaveStoreManager::Load(SAVE_KEY_ITEM_STATUS, filePath, std::vector<ItemStatus>{});
-  flagStatus = SaveStoreManager::Load(SAVE_KEY_FLAG_STATUS, filePath, std::vector<LogicStatus>{});
-  PadTo(belongingItems, BELONGING_NUM, ItemTypes::None);
-  PadTo(itemStatus, ITEM_NUM, ItemStatus::None);
-  PadTo(flagStatus, FLAG_NUM, LogicStatus::None);
+  StageLists lists{SaveStoreManager::Load(SAVE_KEY_ITEM_BELONGING, filePath, std::vector<ItemTypes>{}),
+                   SaveStoreManager::Load(SAVE_KEY_ITEM_STATUS, filePath, std::vector<ItemStatus>{}),
+                   SaveStoreManager::Load(SAVE_KEY_FLAG_STATUS, filePath, std::vector<LogicStatus>{})};
+  const std::vector<std::string> mends = MendStageLists(lists);
+  belongingItems = std::move(lists.belonging);
+  itemStatus = std::move(lists.itemStatus);
+  flagStatus = std::move(lists.flagStatus);
+  if (mends.empty()) return;
+  for (const std::string& mend : mends) eng::LogError("DataManager: save file '{}': {}", filePath, mend);
+  Save();
 }
 
 void DataManager::Save() {
   if (!canSave()) return;
+  SaveStoreManager::Batch batch;
   SaveStoreManager::Save(SAVE_KEY_ITEM_BELONGING, belongingItems, filePath);
   SaveStoreManager::Save(SAVE_KEY_ITEM_STATUS, itemStatus, filePath);
   SaveStoreManager::Save(SAVE_KEY_FLAG_STATUS, flagStatus, filePath);
@@ -65,7 +69,6 @@ void DataManager::SaveBelongingItem(int index, ItemTypes type) {
     eng::LogInfo("DataManager: slot {} does not exist; not saved", index);
     return;
   }
-  PadTo(belongingItems, BELONGING_NUM, ItemTypes::None);
   belongingItems[index] = type;
   if (canSave()) SaveStoreManager::Save(SAVE_KEY_ITEM_BELONGING, belongingItems, filePath);
 }
@@ -76,7 +79,6 @@ void DataManager::SaveItemStatus(ItemTypes type, ItemStatus status) {
     eng::LogInfo("DataManager: item {} has no state; not saved", i);
     return;
   }
-  PadTo(itemStatus, ITEM_NUM, ItemStatus::None);
   itemStatus[i] = status;
   if (canSave()) SaveStoreManager::Save(SAVE_KEY_ITEM_STATUS, itemStatus, filePath);
 }
@@ -87,7 +89,6 @@ void DataManager::SaveFlagStatus(LogicFlags flagType, LogicStatus status) {
     eng::LogInfo("DataManager: flag {} has no cell; not saved", i);
     return;
   }
-  PadTo(flagStatus, FLAG_NUM, LogicStatus::None);
   flagStatus[i] = status;
   if (canSave()) SaveStoreManager::Save(SAVE_KEY_FLAG_STATUS, flagStatus, filePath);
 }

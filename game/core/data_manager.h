@@ -1,6 +1,7 @@
 // All progress of a stage: inventory slots, item states, flag cells, and the
-// transient puzzle-input reset bits. Every change is written at once, one
-// whole list per key.
+// transient puzzle-input reset bits. Every change goes to the save store at
+// once, one whole list per key; the store writes what one tap changed in one
+// durable write when the tap's handlers return.
 #pragma once
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/object.h"
 #include "game/core/enums.h"
 #include "game/core/scene_singleton.h"
+#include "game/core/stage_save_check.h"
 
 namespace game {
 
@@ -21,6 +23,8 @@ class DataManager : public SceneSingleton<DataManager> {
   static constexpr int FLAG_NUM = static_cast<int>(LogicFlags::Max);
 
   void OnCreate() override;
+  // A stage scene without stage settings could never save: rejected at load.
+  std::string ValidateInScene(const std::vector<eng::Node*>& sceneRoots) const override;
 
   void Load();
   void Save();
@@ -63,10 +67,10 @@ class DataManager : public SceneSingleton<DataManager> {
   }
 
  private:
-  static constexpr const char* SAVE_KEY_DATA_CREATED = "is_data_created";
-  static constexpr const char* SAVE_KEY_ITEM_BELONGING = "item_belonging";
-  static constexpr const char* SAVE_KEY_ITEM_STATUS = "item_status";
-  static constexpr const char* SAVE_KEY_FLAG_STATUS = "flag_status";
+  static constexpr const char* SAVE_KEY_DATA_CREATED = STAGE_KEY_DATA_CREATED;
+  static constexpr const char* SAVE_KEY_ITEM_BELONGING = STAGE_KEY_ITEM_BELONGING;
+  static constexpr const char* SAVE_KEY_ITEM_STATUS = STAGE_KEY_ITEM_STATUS;
+  static constexpr const char* SAVE_KEY_FLAG_STATUS = STAGE_KEY_FLAG_STATUS;
   static constexpr const char* SAVE_KEY_SOUND_SETTINGS = "sound_setting";
   static constexpr const char* SAVE_KEY_GAME_STARTED = "is_game_started";
   static constexpr const char* SAVE_KEY_HOTSPOT_REVEAL = "hotspot_reveal";

@@ -24,6 +24,12 @@ class OriginalManager : public eng::Component {
 
   // The component on the node tagged "Original", or null.
   static OriginalManager* Find();
+  // The same within a tree that is not in a scene yet (scene checks at
+  // load): a shown node tagged "Original" under root, or root itself.
+  static OriginalManager* FindIn(eng::Node& root);
+
+  // A save file name the store would refuse means a stage that never saves.
+  std::string Validate() const override;
 
   template <class D>
   static void describe(D& d) {

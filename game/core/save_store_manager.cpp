@@ -1,5 +1,7 @@
 #include "game/core/save_store_manager.h"
 
+#include "game/core/stage_save_check.h"
+
 namespace game {
 
 bool SaveStoreManager::usable(const std::string& filePath) {
@@ -11,6 +13,13 @@ bool SaveStoreManager::usable(const std::string& filePath) {
 bool SaveStoreManager::KeyExists(const std::string& key, const std::string& filePath) {
   if (!usable(filePath)) return false;
   return eng::Engine::Get().Saves().Has(filePath, key);
+}
+
+void SaveStoreManager::CheckStageFile(const std::string& filePath) {
+  if (!usable(filePath)) return;
+  eng::SaveStore& store = eng::Engine::Get().Saves();
+  store.WriteFirst(COLLECTION_FILE);
+  store.SetValidator(filePath, StageSaveProblem);
 }
 
 }  // namespace game

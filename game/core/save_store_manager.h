@@ -1,5 +1,6 @@
 // Typed values under string keys in named files of the engine's save store.
-// Every Save is durable before it returns.
+// A Save is read back at once and written when the tap (or frame, or Batch)
+// that made it ends.
 #pragma once
 
 #include <string>
@@ -57,6 +58,23 @@ class SaveStoreManager {
   }
 
   static bool KeyExists(const std::string& key, const std::string& filePath);
+
+  // Saves made while one is alive are written together when the outermost
+  // ends (the engine already holds one over every tap and frame; this makes
+  // a compound change one write wherever it is called from).
+  class Batch {
+   public:
+    Batch() : batch_(eng::Engine::Get().Saves()) {}
+
+   private:
+    eng::SaveStore::Batch batch_;
+  };
+
+  // filePath is a stage's save file: its lists are checked on every read
+  // (a damaged copy makes the store read the backup), and "Collection" is
+  // written before it when one tap changes both, so a stop between the two
+  // writes can lose a stage file's step but never a clear.
+  static void CheckStageFile(const std::string& filePath);
 
  private:
   // A file name that the store refuses (empty or not a plain name) is a

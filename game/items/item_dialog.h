@@ -38,8 +38,9 @@ class ItemDialog : public eng::Component {
   // ItemType becomes `to`, the frames play on the picture with the game UI
   // blocked, then the close-up is restored on the new item.
   void ChangeShownItem(ItemTypes from, ItemTypes to, const AnimeParameterList& animeList);
-
- private:
+  // Its second half, for a change the subclass makes itself: the frames on
+  // the picture with the game UI blocked, then the close-up restored on
+  // ItemType.
   eng::Sequence afterChange(AnimeParameterList animeList);
 };
 

@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "engine/node.h"
 #include "game/core/data_manager.h"
+#include "game/core/save_store_manager.h"
 #include "game/ui/game_manager.h"
 
 namespace game {
@@ -69,21 +70,14 @@ void ItemManager::ResetItemStatus() {
 }
 
 void ItemManager::AddItem(ItemTypes type) {
-  if (type == ItemTypes::None) return;
-  if (HaveItem(type)) {
-    // Held without its state only when a pick-up was cut between its two
-    // saves: tapping again finishes it. Otherwise nothing changes.
-    DataManager& data = DataManager::Instance();
-    if (!data.GotItem(type)) data.SaveItemStatus(type, ItemStatus::Belonging);
-    return;
-  }
+  if (type == ItemTypes::None || HaveItem(type)) return;
   const int index = getNextItemIndex();
   if (index < 0) {
     eng::LogInfo("ItemManager: inventory full, {} not added", ItemName(type));
     return;
   }
+  SaveStoreManager::Batch batch;  // slot and state in one write
   DataManager& data = DataManager::Instance();
-  // Slot before state: an interruption leaves the item held, never lost.
   data.SaveBelongingItem(index, type);
   data.SaveItemStatus(type, ItemStatus::Belonging);
   if (ItemButton* b = slot(index)) b->SetItem(type);
@@ -92,39 +86,17 @@ void ItemManager::AddItem(ItemTypes type) {
 void ItemManager::RemoveItem(ItemTypes type) {
   const int index = getItemIndex(type);
   if (index < 0) return;
+  SaveStoreManager::Batch batch;  // slot and state in one write
   DataManager& data = DataManager::Instance();
-  // State before slot: an interruption leaves a spare item, never a use
-  // that is undone while the item is gone.
-  data.SaveItemStatus(type, ItemStatus::Used);
   data.SaveBelongingItem(index, ItemTypes::None);
+  data.SaveItemStatus(type, ItemStatus::Used);
   if (ItemButton* b = slot(index)) b->SetItem(ItemTypes::None);
 }
 
-void ItemManager::replaceInSlot(int index, ItemTypes oldType, ItemTypes newType) {
-  if (index < 0) return;
-  DataManager& data = DataManager::Instance();
-  data.SaveBelongingItem(index, newType);
-  data.SaveItemStatus(newType, ItemStatus::Belonging);
-  data.SaveItemStatus(oldType, ItemStatus::Used);
-  if (ItemButton* b = slot(index)) b->SetItem(newType);
-}
-
 void ItemManager::ChangeItem(ItemTypes oldType, ItemTypes newType) {
-  const int oldIndex = getItemIndex(oldType);
-  if (oldIndex < 0 || newType == ItemTypes::None || HaveItem(newType)) {
-    RemoveItem(oldType);
-    AddItem(newType);
-    return;
-  }
-  const int freeIndex = getNextItemIndex();
-  if (freeIndex >= 0 && freeIndex < oldIndex) {
-    // The new item belongs in an earlier hole: give, then take.
-    AddItem(newType);
-    RemoveItem(oldType);
-  } else {
-    // The old item's slot is the first one free after the take: swap there.
-    replaceInSlot(oldIndex, oldType, newType);
-  }
+  SaveStoreManager::Batch batch;
+  RemoveItem(oldType);
+  AddItem(newType);
 }
 
 ItemTypes ItemManager::GetSelectedItem() const {

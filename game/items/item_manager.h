@@ -26,10 +26,9 @@ class ItemManager : public SceneSingleton<ItemManager> {
   void ResetItemStatus();
   void AddItem(ItemTypes type);
   void RemoveItem(ItemTypes type);
-  // One item turns into another (close-up transformations) so that an
-  // interruption between two saves never loses both: the new item goes into
-  // an earlier free slot first, or takes the old item's slot in one write.
-  // Ends like RemoveItem(oldType) then AddItem(newType).
+  // One item turns into another (close-up transformations, a plate swap):
+  // RemoveItem(oldType) then AddItem(newType), so the new item takes the
+  // freed slot unless an earlier one is empty, all in one write.
   void ChangeItem(ItemTypes oldType, ItemTypes newType);
   ItemTypes GetSelectedItem() const;
   bool HaveItem(ItemTypes type) const;
@@ -44,13 +43,9 @@ class ItemManager : public SceneSingleton<ItemManager> {
   }
 
  private:
-  friend class BaseRoomManager;
   int getNextItemIndex() const;
   int getItemIndex(ItemTypes itemType) const;
   ItemButton* slot(int index) const;
-  // Writes slot index := newType in one save, then newType Belonging, then
-  // oldType Used: old leaves and new arrives at the same instant.
-  void replaceInSlot(int index, ItemTypes oldType, ItemTypes newType);
 };
 
 }  // namespace game

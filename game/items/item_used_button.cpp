@@ -1,6 +1,7 @@
 #include "game/items/item_used_button.h"
 
 #include "game/core/data_manager.h"
+#include "game/core/save_store_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/items/item_manager.h"
 
@@ -10,10 +11,11 @@ void ItemUsedButton::OnClicked() {
   ItemManager& items = ItemManager::Instance();
   if (item == ItemTypes::None || items.GetSelectedItem() != item) return;
   SoundManager::Play(clickSound);
-  // The flag first: an interruption before the item leaves keeps it as a
-  // spare instead of undoing the use with the item gone.
-  if (usedFlag != LogicFlags::None) DataManager::Instance().SaveFlagStatus(usedFlag, LogicStatus::Clear);
-  if (removeItem) items.RemoveItem(item);
+  {
+    SaveStoreManager::Batch batch;  // the item and the flag in one write
+    if (removeItem) items.RemoveItem(item);
+    if (usedFlag != LogicFlags::None) DataManager::Instance().SaveFlagStatus(usedFlag, LogicStatus::Clear);
+  }
   if (!Clicked.Empty()) Clicked.Invoke();
 }
 

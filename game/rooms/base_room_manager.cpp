@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 #include "game/core/data_manager.h"
+#include "game/core/save_store_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/items/item_manager.h"
 #include "game/ui/game_manager.h"
@@ -33,16 +34,15 @@ void BaseRoomManager::ClickGetButton(const GetParameter& param, EventButton* eve
 }
 
 void BaseRoomManager::ClickUseButton(const UseParameter& param, EventButton* eventButton) {
+  SaveStoreManager::Batch batch;  // the use and its gift in one write
   if (!UsedItem(param)) return;
   if (eventButton) SoundManager::Play(eventButton->ClickSound());
-  // Already in the inventory by now (UsedItem gives before it takes).
+  // After the used item left: the gift takes its slot unless an earlier one
+  // is empty.
   if (param.ItemGotAfterUsed != ItemTypes::None) ItemManager::Instance().AddItem(param.ItemGotAfterUsed);
   StartSequence(DoAnimation(param.AnimeParamList));
 }
 
-// Saves are ordered so that an interruption between two of them leaves a
-// spare item or a repeatable use, never a lost item: a gift is given before
-// the used item is taken, and the flag is saved before the item leaves.
 bool BaseRoomManager::UsedItem(const UseParameter& param) {
   ItemManager& items = ItemManager::Instance();
   if (param.ItemType == ItemTypes::None || items.GetSelectedItem() != param.ItemType) return false;
@@ -51,14 +51,9 @@ bool BaseRoomManager::UsedItem(const UseParameter& param) {
   // With six items held and none freed the gift would be dropped: refuse the
   // use like a wrong item.
   if (gives && !items.HasFreeSlot() && !param.RemoveItem) return false;
-  if (gives) {
-    if (items.HasFreeSlot())
-      items.AddItem(gift);
-    else
-      items.replaceInSlot(items.getItemIndex(param.ItemType), param.ItemType, gift);
-  }
-  if (param.UsedFlag != LogicFlags::None) DataManager::Instance().SaveFlagStatus(param.UsedFlag, LogicStatus::Clear);
+  SaveStoreManager::Batch batch;
   if (param.RemoveItem) items.RemoveItem(param.ItemType);
+  if (param.UsedFlag != LogicFlags::None) DataManager::Instance().SaveFlagStatus(param.UsedFlag, LogicStatus::Clear);
   return true;
 }
 

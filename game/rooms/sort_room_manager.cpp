@@ -5,6 +5,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/items/item_manager.h"
+#include "game/rooms/plate_item_picture.h"
 
 namespace game {
 
@@ -90,17 +91,7 @@ void SortRoomManager::OnPlateClicked(LogicFlags flag, EventButton* eventButton) 
 }
 
 void SortRoomManager::ShowItem(LogicStatus status, eng::Image* image, const std::vector<eng::Sprite>& sprites) {
-  if (!image) return;
-  const int value = static_cast<int>(status);
-  int k = -1;
-  // 0 and -1 are empty plates, never an item to show.
-  if (value != EMPTY_PLATE && value != UNSET_PLATE) {
-    auto it = std::find(answers.begin(), answers.end(), static_cast<ItemTypes>(value));
-    if (it != answers.end()) k = static_cast<int>(it - answers.begin());
-  }
-  const bool shown = k >= 0 && k < static_cast<int>(sprites.size());
-  if (shown) image->sprite = sprites[k];
-  image->GetNode().SetActive(shown);
+  ShowPlateItem(status, answers, image, sprites);
 }
 
 void SortRoomManager::DisableSort() {

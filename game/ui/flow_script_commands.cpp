@@ -1,17 +1,15 @@
 // Play-script commands for the app flow: which view is up, what the hint
-// selector says, a stage's name as shown, a stage's cleared mark, the last
-// link opened.
+// selector says, a stage's cleared mark, the last link opened, who waits for
+// a rewarded video.
 #include <fmt/format.h>
 
 #include "engine/engine.h"
 #include "engine/platform.h"
 #include "engine/script.h"
-#include "engine/ui.h"
 #include "game/core/original_manager.h"
 #include "game/core/save_store_manager.h"
+#include "game/services/ads_manager.h"
 #include "game/ui/game_manager.h"
-#include "game/ui/stage_list.h"
-#include "game/ui/text_manager.h"
 #include "game/ui/title_manager.h"
 
 namespace game {
@@ -65,24 +63,6 @@ std::string expectHint(eng::ScriptContext&, const std::vector<std::string>& a) {
   return {};
 }
 
-// The label at PATH shows the name of the stage whose GameTitle is TITLE as
-// its card and title view give it in the language played (its text 200, or
-// the title), so one script checks the label in every language.
-std::string expectStageName(eng::ScriptContext& c, const std::vector<std::string>& a) {
-  if (a.size() != 2) return "usage: expect stage-name PATH TITLE";
-  eng::Node* n = c.engine.FindPath(a[0]);
-  if (!n) return fmt::format("no node at {}", a[0]);
-  eng::Text* text = n->GetComponent<eng::Text>();
-  if (!text) return fmt::format("no text at {}", a[0]);
-  for (const StageEntry& stage : FindStages()) {
-    if (stage.gameTitle != a[1]) continue;
-    const std::string want = StageName(stage, TextManager::Language());
-    if (text->text != want) return fmt::format("expected the name \"{}\" at {}, got \"{}\"", want, a[0], text->text);
-    return {};
-  }
-  return fmt::format("no stage titled \"{}\" in the build list", a[1]);
-}
-
 std::string expectCleared(eng::ScriptContext&, const std::vector<std::string>& a) {
   if (a.size() != 1) return "usage: expect cleared TITLE";
   if (!SaveStoreManager::Load<bool>(a[0], COLLECTION_FILE, false))
@@ -94,6 +74,18 @@ std::string expectURL(eng::ScriptContext& c, const std::vector<std::string>& a) 
   if (a.size() != 1) return "usage: expect url URL";
   const std::string& last = c.engine.GetPlatform().LastOpenedURL();
   if (last != a[0]) return fmt::format("expected url {}, the last one opened is \"{}\"", a[0], last);
+  return {};
+}
+
+// How many handlers wait for the end of a rewarded video.
+std::string expectRewardWaiters(eng::ScriptContext&, const std::vector<std::string>& a) {
+  if (a.size() != 1) return "usage: expect reward waiters N";
+  char* end = nullptr;
+  const long want = std::strtol(a[0].c_str(), &end, 10);
+  if (!end || *end || want < 0) return fmt::format("'{}' is not a count", a[0]);
+  const std::size_t got = AdsManager::Exists() ? AdsManager::Instance().OnCompleteReward.Count() : 0;
+  if (got != static_cast<std::size_t>(want))
+    return fmt::format("expected {} handlers waiting for the rewarded video, there are {}", want, got);
   return {};
 }
 
@@ -112,9 +104,9 @@ const bool registered = [] {
   eng::ScriptCommands::Register("expect title", expectTitle);
   eng::ScriptCommands::Register("expect game", expectGame);
   eng::ScriptCommands::Register("expect hint", expectHint);
-  eng::ScriptCommands::Register("expect stage-name", expectStageName);
   eng::ScriptCommands::Register("expect cleared", expectCleared);
   eng::ScriptCommands::Register("expect url", expectURL);
+  eng::ScriptCommands::Register("expect reward waiters", expectRewardWaiters);
   return true;
 }();
 

@@ -3,25 +3,18 @@
 #pragma once
 
 #include <map>
-#include <stdexcept>
 #include <string>
 
 #include "engine/component.h"
 #include "engine/object.h"
 #include "engine/reflect.h"
 #include "engine/ui.h"
+#include "game/ui/text_table.h"
 
 namespace game {
 
 class OriginalManager;
 class TitleManager;
-
-// A table that cannot be loaded. Raised to the caller and caught by the
-// engine at the hook or click that loads.
-class TextTableError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class TextManager {
  public:

@@ -19,7 +19,7 @@ from stagekit.room_view import place  # noqa: E402
 from stagekit.run import main  # noqa: E402
 from stagekit.scene import stage_scene, settings, tinted  # noqa: E402
 from stagekit.svg import rect  # noqa: E402
-from stagekit.walk import Walk  # noqa: E402
+from stagekit.walk import Walk, grid_card  # noqa: E402
 
 
 def run_kit(*args):
@@ -128,6 +128,45 @@ class WalkTest(KitTest):
             w.select("Item003")  # a second tap would open its close-up instead
         after = w.restarted()
         self.assertEqual((after.slots, after.selected, after.room), (w.slots, None, None))
+
+    def test_grid_card_follows_the_build_list(self):
+        root = tempfile.mkdtemp(prefix="kit_grid_")
+        try:
+            with open(os.path.join(root, "build.yaml"), "w") as fh:
+                fh.write("scenes:\n  - scenes/loading.yaml\n  - scenes/stage_select.yaml\n"
+                         "  - scenes/lark.yaml\n  - scenes/tiny.yaml\n")
+            stage.begin("tiny", os.path.join(root, "stages", "tiny"))
+            cases = [(None, "/StageSelect/Stage02"), ("lark", "/StageSelect/Stage01")]
+            for name, card in cases:
+                with self.subTest(name):
+                    self.assertEqual(grid_card(name), card)
+            for name in ("stage_select", "missing"):
+                with self.subTest(name), self.assertRaises(ValueError):
+                    grid_card(name)
+        finally:
+            shutil.rmtree(root)
+
+    def test_a_walk_in_any_language_tells_the_card_by_its_picture(self):
+        cases = [(False, ['expect text /StageSelect/Stage01/Label "Tiny"', 'expect text /TitleView/Title/StageTitle "Tiny"']),
+                 (True, ["expect sprite /StageSelect/Stage01/Picture tiny/card", "expect title"])]
+        for any_language, wanted in cases:
+            with self.subTest(any_language=any_language):
+                w = Walk()
+                w.start_from_grid("/StageSelect/Stage01", "Tiny", "Room_01", any_language=any_language)
+                for line in wanted:
+                    self.assertIn(line, w.lines)
+                if any_language:  # the English name is nowhere
+                    self.assertFalse([line for line in w.lines if "Tiny" in line])
+
+    def test_use_takes_the_item(self):
+        w = Walk()
+        w.room = "Room_01"
+        w.got("Item001")
+        w.use("Item001", "Use_Key", 0.5)
+        self.assertEqual(w.slots[0], None)
+        self.assertEqual(w.lines[1:], ["tap /GameView/Game/ItemPanel/ItemUI/ItemBar/Slot0",
+                                       "tap /GameView/Game/GamePanel/Rooms/Room_01/Use_Key", "wait 0.5",
+                                       "expect item Item001 used"])
 
     def test_shots_only_when_asked(self):
         w = Walk()

@@ -74,6 +74,7 @@ TEST(CheckTest, BrokenFixturesAreReportedWithAUsefulMessage) {
   const BrokenCase cases[] = {
       {"dangling", "load", "Room_09"},
       {"unreachable", "room", "room Room_03 cannot be reached from initRoom Room_01"},
+      {"nosave", "save", "no node tagged \"Original\" with stage settings"},
   };
   for (const BrokenCase& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -90,6 +91,18 @@ TEST(CheckTest, WallsBehindADoorNeedNoWayBackDown) {
   EXPECT_TRUE(hasFinding(r, "room", "close-up Room_03_01 has no way back down")) << findings(r);
   for (const char* wall : {"close-up Room_03 ", "close-up Room_04 "})
     EXPECT_FALSE(hasFinding(r, "room", wall)) << wall << "\n" << findings(r);
+}
+
+// The first view may be a close-up that passes the player on to a second
+// ring of rooms with no way back: both rings are main rooms, and every room
+// leads back to where a resumed game can begin.
+TEST(CheckTest, FirstViewThatHandsOnIsNotATrap) {
+  const escape_check::Report r = escape_check::CheckScene(fixture("handon"));
+  EXPECT_FALSE(std::any_of(r.errors.begin(), r.errors.end(),
+                           [](const escape_check::Finding& f) { return f.check == "room"; }))
+      << findings(r);
+  EXPECT_TRUE(r.clearReachable) << findings(r);
+  EXPECT_FALSE(r.Failed()) << findings(r);
 }
 
 // With one order of independent tasks explored, and with every order.

@@ -92,6 +92,26 @@ TEST_F(HooksTest, ComponentAddedAtRunTimeIsCreatedAtOnceAndStartedNextFrame) {
   EXPECT_TRUE(take().empty());
 }
 
+// Hides its own node while it is being created.
+class HidesItself : public Recorder {
+ public:
+  void OnCreate() override {
+    Recorder::OnCreate();
+    GetNode().SetActive(false);
+  }
+};
+
+TEST_F(HooksTest, ComponentThatHidesItsNodeInCreateIsActivatedOnceWhenShown) {
+  driver->Load("scenes/hooks.yaml");
+  take();
+  eng::Node* node = eng::Engine::Get().CreateNode("Shy");
+  node->AddComponent<HidesItself>();
+  EXPECT_EQ(take(), (Lines{".OnCreate"}));
+  EXPECT_FALSE(node->ActiveSelf());
+  node->SetActive(true);
+  EXPECT_EQ(take(), (Lines{".OnActivate"}));
+}
+
 TEST_F(HooksTest, DestroyHappensAtEndOfFrameDeactivateBeforeDestroyed) {
   driver->Load("scenes/hooks.yaml");
   take();
@@ -218,6 +238,38 @@ TEST_F(HooksTest, BackgroundLoadKeepsTheOldSceneUntilParsedThenSwitchesAtFrameEn
   auto at = [&](const std::string& s) { return std::find(j.begin(), j.end(), s) - j.begin(); };
   EXPECT_LT(at("a1.OnDestroyed"), at("second.OnCreate"));
   EXPECT_FALSE(eng::Engine::Get().QuitRequested());
+}
+
+// Loads asked for in one frame, plain ("p") or in the background ("b"), in
+// the order given: the newest wins, the others end without a switch.
+struct LoadOrderCase {
+  const char* name;
+  std::vector<std::pair<char, const char*>> requests;
+  int active;  // build index afterwards
+};
+
+TEST_F(HooksTest, NewestLoadRequestWins) {
+  const LoadOrderCase cases[] = {
+      {"plain after background", {{'b', "scenes/second.yaml"}, {'p', "scenes/walk_end.yaml"}}, 1},
+      {"background after plain", {{'p', "scenes/walk_end.yaml"}, {'b', "scenes/second.yaml"}}, 3},
+      {"two in the background", {{'b', "scenes/walk_end.yaml"}, {'b', "scenes/second.yaml"}}, 3},
+  };
+  for (const LoadOrderCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    driver->Load("scenes/hooks.yaml");
+    auto& scenes = eng::Engine::Get().Scenes();
+    std::vector<std::shared_ptr<eng::LoadOperation>> ops;
+    for (auto [kind, file] : c.requests) {
+      if (kind == 'b')
+        ops.push_back(scenes.LoadAsync(scenes.Resolve(file)));
+      else
+        scenes.Load(scenes.Resolve(file));
+    }
+    driver->Frames(3);
+    EXPECT_EQ(scenes.ActiveBuildIndex(), c.active);
+    for (auto& op : ops) EXPECT_TRUE(op->isDone) << op->file;
+    EXPECT_FALSE(scenes.HasPending());
+  }
 }
 
 TEST_F(HooksTest, BackgroundLoadOfAnUnknownIndexIsDoneAtOnceAndLogged) {

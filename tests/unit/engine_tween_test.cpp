@@ -2,6 +2,8 @@
 // rules and dead targets; and the callback lists with their handles.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/callback_list.h"
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -25,18 +27,33 @@ class TweenTest : public ::testing::Test {
   eng::Node* node = nullptr;
 };
 
-TEST(Easing, CurvesStartAtZeroEndAtOneAndHaveTheirShape) {
+// Each curve at a few points, worked out by hand from its formula.
+TEST(Easing, EveryCurveHasItsValues) {
   using eng::Ease;
-  for (Ease e : {Ease::Linear, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::InQuad, Ease::OutQuad,
-                 Ease::InOutQuad, Ease::InCubic, Ease::OutCubic, Ease::InOutCubic}) {
-    EXPECT_NEAR(eng::Evaluate(e, 0), 0, 1e-6);
-    EXPECT_NEAR(eng::Evaluate(e, 1), 1, 1e-6);
+  struct Row {
+    Ease ease;
+    float at[3];  // t = 0.25, 0.5, 0.75
+  };
+  const Row rows[] = {
+      {Ease::Linear, {0.25f, 0.5f, 0.75f}},
+      {Ease::InSine, {0.0761205f, 0.292893f, 0.617317f}},
+      {Ease::OutSine, {0.382683f, 0.707107f, 0.92388f}},
+      {Ease::InOutSine, {0.146447f, 0.5f, 0.853553f}},
+      {Ease::InQuad, {0.0625f, 0.25f, 0.5625f}},
+      {Ease::OutQuad, {0.4375f, 0.75f, 0.9375f}},
+      {Ease::InOutQuad, {0.125f, 0.5f, 0.875f}},
+      {Ease::InCubic, {0.015625f, 0.125f, 0.421875f}},
+      {Ease::OutCubic, {0.578125f, 0.875f, 0.984375f}},
+      {Ease::InOutCubic, {0.0625f, 0.5f, 0.9375f}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(static_cast<int>(r.ease));
+    EXPECT_NEAR(eng::Evaluate(r.ease, 0), 0, 1e-6);
+    EXPECT_NEAR(eng::Evaluate(r.ease, 1), 1, 1e-6);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(eng::Evaluate(r.ease, 0.25f * (i + 1)), r.at[i], 1e-5) << "t = " << 0.25 * (i + 1);
+    // Outside 0..1 a curve holds its end.
+    EXPECT_NEAR(eng::Evaluate(r.ease, 1.5f), 1, 1e-6);
   }
-  EXPECT_NEAR(eng::Evaluate(Ease::Linear, 0.25f), 0.25f, 1e-6);
-  EXPECT_LT(eng::Evaluate(Ease::InQuad, 0.5f), 0.5f);
-  EXPECT_GT(eng::Evaluate(Ease::OutQuad, 0.5f), 0.5f);
-  EXPECT_NEAR(eng::Evaluate(Ease::InOutCubic, 0.5f), 0.5f, 1e-6);
-  EXPECT_EQ(eng::kDefaultEase, Ease::OutQuad);
 }
 
 TEST_F(TweenTest, MoveYKeepsOtherAxesAndReadsStartWhenItStarts) {
@@ -100,6 +117,18 @@ TEST_F(TweenTest, SequenceAppendRunsAfterJoinRunsAlongside) {
   EXPECT_EQ(order, (std::vector<std::string>{"callback", "y done", "sequence done"}));
 }
 
+TEST_F(TweenTest, JoinRightAfterAnIntervalStartsWhenTheIntervalEnds) {
+  node->position = {0, 0, 0};
+  auto seq = tweens().NewSequence();
+  seq->Append(tweens().MoveX(node, 100, 0.5f)->SetEase(eng::Ease::Linear));
+  seq->AppendInterval(0.5f);
+  seq->Join(tweens().MoveY(node, 100, 0.5f)->SetEase(eng::Ease::Linear));
+  driver->Frames(45);  // 0.75 s: in the interval
+  EXPECT_EQ(node->position.y, 0);
+  driver->Frames(30);  // 1.25 s
+  EXPECT_NEAR(node->position.y, 50, 1);
+}
+
 TEST_F(TweenTest, KillRules) {
   int calls = 0;
   auto a = tweens().MoveX(node, 100, 1.0f)->OnComplete([&] { ++calls; });
@@ -149,6 +178,67 @@ TEST_F(TweenTest, TwoTweensMayDriveOneProperty) {
   EXPECT_FLOAT_EQ(node->position.x, -100);
   driver->Frames(30);
   EXPECT_FLOAT_EQ(node->position.x, 100);
+}
+
+// A picture's fade changes its opacity only, on its easing curve, from the
+// opacity it has when the fade begins.
+TEST_F(TweenTest, AlphaFadesOpacityAloneOnItsCurve) {
+  auto* img = node->AddComponent<eng::Image>();
+  img->color = {0.2f, 0.4f, 0.6f, 0.3f};
+  auto t = tweens().AlphaTo(img, 0, 1.0f)->SetEase(eng::Ease::OutSine);
+  img->color.a = 1;  // set after creation: the fade starts from here
+  driver->Frames(30);
+  EXPECT_NEAR(img->color.a, 1 - std::sin(3.14159265f / 4), 0.02f);
+  EXPECT_FLOAT_EQ(img->color.r, 0.2f);
+  EXPECT_FLOAT_EQ(img->color.g, 0.4f);
+  EXPECT_FLOAT_EQ(img->color.b, 0.6f);
+  driver->Frames(30);
+  EXPECT_FLOAT_EQ(img->color.a, 0);
+  EXPECT_FALSE(t->IsActive());
+}
+
+TEST_F(TweenTest, UniformScaleSetsEveryAxisAlike) {
+  node->scale = {1, 2, 3};
+  tweens().ScaleTo(node, 1.2f, 1.0f);  // default easing
+  driver->Frames(30);
+  const float mid = 1 + 0.2f * eng::Evaluate(eng::kDefaultEase, 0.5f);
+  EXPECT_NEAR(node->scale.x, mid, 0.01f);
+  EXPECT_NEAR(node->scale.y, 2 + (1.2f - 2) * eng::Evaluate(eng::kDefaultEase, 0.5f), 0.01f);
+  driver->Frames(30);
+  EXPECT_FLOAT_EQ(node->scale.x, 1.2f);
+  EXPECT_FLOAT_EQ(node->scale.y, 1.2f);
+  EXPECT_FLOAT_EQ(node->scale.z, 1.2f);
+}
+
+// A picture that appears, then rises, grows and fades together: the three
+// joined parts start when the fade-in ends and read their start values then,
+// so the fade-out starts from full opacity.
+TEST_F(TweenTest, AppearThenRiseGrowAndFadeTogether) {
+  auto* img = node->AddComponent<eng::Image>();
+  img->color.a = 0;
+  node->position = {0, 100, 0};
+  node->scale = {1, 1, 1};
+  int done = 0;
+  auto seq = tweens().NewSequence();
+  seq->Append(tweens().AlphaTo(img, 1, 0.05f));
+  seq->Append(tweens().MoveY(node, 600, 6.0f)->SetEase(eng::Ease::OutSine));
+  seq->Join(tweens().ScaleTo(node, 1.2f, 6.0f));
+  seq->Join(tweens().AlphaTo(img, 0, 6.0f)->SetEase(eng::Ease::OutSine));
+  seq->OnComplete([&] { ++done; });
+  driver->Frames(3);  // 0.05 s
+  EXPECT_FLOAT_EQ(img->color.a, 1);
+  EXPECT_NEAR(node->position.y, 100, 1);
+  driver->Frames(180);  // 3 s into the rise
+  const float k = std::sin(3.14159265f / 4);  // out-sine at half the rise
+  EXPECT_NEAR(node->position.y, 100 + 500 * k, 3);
+  EXPECT_NEAR(img->color.a, 1 - k, 0.02f);
+  EXPECT_GT(node->scale.x, 1.1f);
+  EXPECT_EQ(node->scale.x, node->scale.y);
+  driver->Frames(180);
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(node->position.y, 600);
+  EXPECT_FLOAT_EQ(node->scale.z, 1.2f);
+  EXPECT_FLOAT_EQ(img->color.a, 0);
 }
 
 // --- Callback lists and handles -----------------------------------------

@@ -8,6 +8,7 @@
 #include "finch_test_support.h"
 #include "game/stages/finch/finch_item_dialog.h"
 #include "game/stages/finch/finch_smoke_manager.h"
+#include "game/ui/game_manager.h"
 
 using namespace finch;
 

@@ -93,8 +93,9 @@ TEST_P(FinchTalk, TheFirstCaseThatAppliesAndOnlyIt) {
   s.enter("Room_01");
   s.enter(kBooth);
   EXPECT_EQ(s.visible(kBalloon), c.balloonBefore >= 0);
-  if (c.balloonBefore >= 0)
+  if (c.balloonBefore >= 0) {
     EXPECT_EQ(s.sprite(kBalloon + "/Wish"), "finch/wish_" + std::to_string(c.balloonBefore));
+  }
   EXPECT_EQ(s.shownIn(kBooth, "Talk_Finch"), !c.boxShown);
   if (c.boxShown) return;  // nothing to tap: the box is out
   s.clearSounds();
@@ -107,7 +108,9 @@ TEST_P(FinchTalk, TheFirstCaseThatAppliesAndOnlyIt) {
   EXPECT_TRUE(s.played("bird"));
   EXPECT_EQ(s.roomSprite(kBooth), c.firstFrame);
   EXPECT_FALSE(s.visible(kBalloon));  // hidden while it moves
-  if (c.gift) EXPECT_EQ(s.data().GetItemStatus(Item(c.gift)), ItemStatus::Belonging);  // given at once
+  if (c.gift) {
+    EXPECT_EQ(s.data().GetItemStatus(Item(c.gift)), ItemStatus::Belonging);  // given at once
+  }
   EXPECT_EQ(s.data().IsClearFlag(Flag(2)), c.showsBox);
   s.driver.Advance(2.0f);
   if (c.gift && c.gift < 5) {
@@ -253,7 +256,9 @@ TEST_P(FinchTap, AlwaysAnswersWithItsOwnSound) {
   EXPECT_EQ(s.roomSprite("Room_07_03_02"), c.firstFrame);
   EXPECT_EQ(s.data().GetItemStatus(Item(13)), c.washed ? ItemStatus::Used : ItemStatus::Belonging);
   EXPECT_EQ(s.data().GetItemStatus(Item(16)), c.washed ? ItemStatus::Belonging : ItemStatus::None);
-  if (c.washed) EXPECT_EQ(s.data().GetBelongingItem(0), Item(16));  // in the penny's own slot
+  if (c.washed) {
+    EXPECT_EQ(s.data().GetBelongingItem(0), Item(16));  // in the penny's own slot
+  }
   s.driver.Advance(1.5f);
   EXPECT_EQ(s.roomSprite("Room_07_03_02"), "finch/room_07_03_02");
 }

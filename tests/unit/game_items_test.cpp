@@ -23,9 +23,10 @@ using Status = game::ItemButton::ButtonStatus;
 
 namespace {
 
-// Exposes the use test of the room behaviour base.
+// Exposes the use test and the use tap of the room behaviour base.
 class UseProbe : public game::BaseRoomManager {
  public:
+  using BaseRoomManager::ClickUseButton;
   using BaseRoomManager::UsedItem;
   void UpdateScreen() override {}
 };
@@ -171,11 +172,11 @@ TEST(GameItems, GiftThatWouldNotFitIsRefusedLikeAWrongItem) {
   int* writes = s.countWrites();
   EXPECT_FALSE(probe->UsedItem(keep));
   EXPECT_EQ(*writes, 0);
-  // With a slot free it goes through: the gift first, then the flag.
+  // With a slot free it goes through: the flag and the gift in one write.
   s.items().RemoveItem(game::Item(13));
   *writes = 0;
-  EXPECT_TRUE(probe->UsedItem(keep));
-  EXPECT_EQ(*writes, 3);  // slot, gift state, flag
+  probe->ClickUseButton(keep, nullptr);
+  EXPECT_EQ(*writes, 1);
   EXPECT_TRUE(s.data().IsClearFlag(kLidFlag));
   EXPECT_EQ(s.data().GetBelongingItem(5), kOpener);
   EXPECT_TRUE(s.data().BelongItem(kCoin));

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "engine/node.h"
 #include "engine/scene_manager.h"
@@ -21,14 +24,14 @@ namespace {
 
 std::vector<int> Ints(eng::SaveStore& s, const char* key) { return s.GetInts("teststage", key, {}); }
 
-TEST(GameState, FirstStartWritesDefaultListsThenMarkerAndNothingElse) {
+TEST(GameState, FirstStartWritesDefaultListsAndMarkerInOneWrite) {
   std::vector<std::string> files;
   eng::TestDriver driver(Root());
   eng::Log::SetQuiet(true);
   driver.GetEngine().Saves().SetWriteObserver([&](std::string_view f) { files.emplace_back(f); });
   driver.Load("scenes/teststage.yaml");
   eng::SaveStore& store = driver.GetEngine().Saves();
-  EXPECT_EQ(files, (std::vector<std::string>{"teststage", "teststage", "teststage", "teststage"}));
+  EXPECT_EQ(files, (std::vector<std::string>{"teststage"}));
   EXPECT_EQ(Ints(store, "item_belonging"), std::vector<int>(6, -1));
   EXPECT_EQ(Ints(store, "item_status"), std::vector<int>(100, 0));
   EXPECT_EQ(Ints(store, "flag_status"), std::vector<int>(200, 0));
@@ -89,50 +92,113 @@ TEST(GameState, ResetRestoresListsAndKeepsSettingsAndCollection) {
   EXPECT_TRUE(game::SaveStoreManager::Load<bool>("Test Stage", game::COLLECTION_FILE, false));
 }
 
-// A file with the marker whose lists are missing, short, or hold values no
-// item has: every query answers the default and a save writes a full list.
-TEST(GameState, MissingOrShortListsReadAsDefaults) {
-  struct Case {
-    const char* name;
-    std::vector<std::pair<const char*, std::vector<int>>> lists;
-  };
-  const Case cases[] = {
-      {"no lists", {}},
-      {"empty lists", {{"item_belonging", {}}, {"item_status", {}}, {"flag_status", {}}}},
-      {"short lists", {{"item_belonging", {2, -1}}, {"item_status", {0, 0, 1}}, {"flag_status", {1}}}},
-      {"foreign values", {{"item_belonging", {999, -7, 2}}, {"item_status", {0, 0, 1}}, {"flag_status", {1}}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto dir = TempDir("game_state_short");
-    {
-      eng::SaveStore store(dir);
-      store.Set("teststage", "is_data_created", true);
-      for (auto& [key, v] : c.lists) store.Set("teststage", key, v);
-    }
+// A stage file that parses but whose lists are missing, of the wrong length
+// or hold values no item or state has is damaged: logged, and the backup is
+// read; without a good backup the file is mended and every mend logged. The
+// backup is never replaced by a damaged file.
+struct DamagedCase {
+  const char* name;
+  std::function<void(eng::SaveValues&)> damage;
+  const char* why;   // in the "is damaged (...)" line
+  const char* mend;  // in the mend line when no backup helps
+};
+
+std::ostream& operator<<(std::ostream& os, const DamagedCase& c) { return os << c.name; }
+
+std::vector<int>& List(eng::SaveValues& v, const char* key) { return std::get<std::vector<int>>(v[key]); }
+
+const DamagedCase kDamaged[] = {
+    {"MarkerOnly", [](eng::SaveValues& v) { v = {{"is_data_created", true}}; }, "the list item_belonging is missing",
+     "item_belonging had 0 entries"},
+    {"ListOfAnotherType", [](eng::SaveValues& v) { v["item_belonging"] = std::string("tin"); },
+     "item_belonging is not a list of integers", "item_belonging had 0 entries"},
+    {"ShortList", [](eng::SaveValues& v) { List(v, "item_status").pop_back(); }, "item_status has 99 entries, not 100",
+     "item_status had 99 entries"},
+    {"LongList", [](eng::SaveValues& v) { List(v, "flag_status").push_back(0); }, "flag_status has 201 entries, not 200",
+     "only the first 200 are kept"},
+    {"SlotOutOfRange", [](eng::SaveValues& v) { List(v, "item_belonging")[1] = 999; }, "slot 1 holds 999, which is no item",
+     "slot 1 held 999, which is no item; it is emptied"},
+    {"ItemInTwoSlots", [](eng::SaveValues& v) { List(v, "item_belonging")[3] = 0; }, "Item001 is in slots 0 and 3",
+     "Item001 was in slots 0 and 3; slot 3 is emptied"},
+    {"UnknownItemState", [](eng::SaveValues& v) { List(v, "item_status")[5] = 7; },
+     "the state of Item006 is 7, which is no item state", "the state of Item006 was 7"},
+    {"UnknownFlagCell", [](eng::SaveValues& v) { List(v, "flag_status")[3] = 150; },
+     "the cell of LogicFlag004 is 150, which is no flag state", "the cell of LogicFlag004 was 150"},
+};
+
+class DamagedStageFile : public ::testing::TestWithParam<DamagedCase> {};
+
+std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+bool Logged(const std::string& part) {
+  for (const auto& line : eng::Log::Lines())
+    if (line.find(part) != std::string::npos) return true;
+  return false;
+}
+
+TEST_P(DamagedStageFile, BackupIsReadElseTheFileIsMendedAndTheBackupIsKept) {
+  const DamagedCase& c = GetParam();
+  // A good save: the tin in slot 0, held.
+  eng::SaveValues good = {{"is_data_created", true},
+                          {"item_belonging", std::vector<int>{0, -1, -1, -1, -1, -1}},
+                          {"item_status", std::vector<int>(100, 0)},
+                          {"flag_status", std::vector<int>(200, 0)}};
+  List(good, "item_status")[0] = 1;
+  eng::SaveValues damaged = good;
+  c.damage(damaged);
+  for (const bool withBackup : {true, false}) {
+    SCOPED_TRACE(withBackup ? "with a good backup" : "without a backup");
+    const auto dir = TempDir("game_state_damaged");
+    // Exactly these values as a save file named name.
+    auto write = [&](const eng::SaveValues& values, const char* name) {
+      const auto scratch = dir / "scratch";
+      {
+        eng::SaveStore store(scratch);
+        eng::SaveStore::Batch batch(store);
+        for (const auto& [key, value] : values) store.Set("teststage", key, value);
+      }
+      std::filesystem::rename(scratch / "teststage.json", dir / name);
+      std::filesystem::remove_all(scratch);
+    };
+    if (withBackup) write(good, "teststage.json.bak");
+    write(damaged, "teststage.json");
+    const std::string backup = withBackup ? ReadBytes(dir / "teststage.json.bak") : "";
+    eng::Log::Clear();
     {
       Session s(dir);
-      auto& data = s.data();
-      for (int i = 0; i < 6; ++i) {
-        if (data.GetBelongingItem(i) != kCoin) {
-          EXPECT_EQ(data.GetBelongingItem(i), ItemTypes::None) << i;
-        }
+      EXPECT_TRUE(Logged(std::string("teststage.json is damaged (") + c.why)) << c.why;
+      if (withBackup) {
+        EXPECT_TRUE(Logged("using the backup teststage.json.bak"));
+        EXPECT_TRUE(s.data().BelongItem(kTin));
+        EXPECT_EQ(s.data().GetBelongingItem(0), kTin);
+      } else {
+        EXPECT_TRUE(Logged("no good copy left, reading teststage.json as far as it goes"));
+        EXPECT_TRUE(Logged(c.mend)) << c.mend;
       }
-      EXPECT_EQ(data.GetItemStatus(game::Item(50)), ItemStatus::None);
-      EXPECT_EQ(data.GetFlagStatus(game::Flag(50)), LogicStatus::None);
-      EXPECT_FALSE(data.NeedReset(LogicFlags::None));
-      s.play("enter game\nexpect room Room_01\ntap " + kArrows + "RightArrow\ntap " + kRooms + "Room_02/Tin");
-      EXPECT_TRUE(s.items().HaveItem(kTin));
-      data.SaveFlagStatus(game::Flag(50), LogicStatus::Clear);
-      eng::SaveStore& store = s.driver.GetEngine().Saves();
-      store.ForgetCache();
-      EXPECT_EQ(Ints(store, "item_belonging").size(), 6u);
-      EXPECT_EQ(Ints(store, "item_status").size(), 100u);
-      EXPECT_EQ(Ints(store, "flag_status").size(), 200u);
+      s.play("enter game\ntap " + kArrows + "RightArrow\ntap " + kRooms + "Room_02/ShelfZoom\ntap " + kRooms +
+             "Room_02_01/Coin");
+      EXPECT_TRUE(s.data().BelongItem(kCoin));
+    }
+    if (withBackup) {
+      EXPECT_EQ(ReadBytes(dir / "teststage.json.bak"), backup) << "the good backup was replaced";
+    }
+    eng::Log::Clear();
+    {
+      Session again(dir);
+      EXPECT_EQ(eng::Log::ErrorCount(), 0u) << "the saved file is whole again";
+      EXPECT_TRUE(again.data().BelongItem(kCoin));
     }
     std::filesystem::remove_all(dir);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedStageFile, ::testing::ValuesIn(kDamaged),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameState, InputResetBitsLastUntilTheGameViewOpensAgain) {
   Session s;
@@ -186,6 +252,38 @@ TEST(GameState, SecondCopyOfAManagerRemovesItsNode) {
   EXPECT_EQ(&game::DataManager::Instance(), first);
 }
 
+// Reaches the ItemManager in its own creation hook, which runs before the
+// manager's (it comes first in the scene).
+class ReachesItemsEarly : public eng::Component {
+ public:
+  game::ItemManager* reached = nullptr;
+  void OnCreate() override { reached = &game::ItemManager::Instance(); }
+  template <class D>
+  static void describe(D& d) {
+    d.template base<eng::Component>();
+  }
+};
+
+TEST(GameState, ManagerReachedBeforeItsCreationHookIsNotRemovedByIt) {
+  const auto root = TempDir("game_state_early");
+  std::filesystem::create_directories(root / "scenes");
+  std::ofstream(root / "build.yaml") << "scenes: [scenes/s.yaml]\n";
+  std::ofstream(root / "scenes/s.yaml") << "nodes:\n"
+                                          "  - {name: Early, components: [{type: ReachesItemsEarly}]}\n"
+                                          "  - {name: Items, components: [{type: ItemManager}]}\n";
+  {
+    eng::TestDriver driver(root);
+    driver.Load("scenes/s.yaml");
+    driver.Frames(1);
+    auto* early = driver.Get<ReachesItemsEarly>("/Early");
+    ASSERT_NE(early, nullptr);
+    EXPECT_EQ(early->reached, driver.Get<game::ItemManager>("/Items"));
+    EXPECT_EQ(driver.Find("/ItemManager"), nullptr) << "none is made on demand";
+    EXPECT_EQ(&game::ItemManager::Instance(), early->reached);
+  }
+  std::filesystem::remove_all(root);
+}
+
 TEST(GameState, NextSceneGetsItsOwnStore) {
   Session s;
   game::DataManager* first = &s.data();
@@ -196,6 +294,8 @@ TEST(GameState, NextSceneGetsItsOwnStore) {
 }
 
 }  // namespace
+
+ESCAPE_COMPONENT(ReachesItemsEarly);
 
 namespace {
 

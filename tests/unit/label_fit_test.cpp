@@ -117,6 +117,7 @@ TEST(Labels, EverySharedScreenTextComesFromTheTables) {
       "/StageSelect/DonateDialog/Panel/Donate",         // the store's prices
       "/GameView/Game/Dialogs/HintDialog/Panel/HintPage/HintText",
       "/GameView/Game/Dialogs/HintDialog/Panel/HintPage/AnswerText",
+      "/SaveNotice/Panel/Text",                         // cannot save / saved again
   };
   const std::vector<std::string> stageContent = {"/GameView/Game/GamePanel/Rooms", "/GameView/Game/ItemPanel/ItemDialog/Panel"};
   auto startsWithAny = [](const std::string& path, const std::vector<std::string>& prefixes) {

@@ -44,6 +44,7 @@ struct HintCase {
   int doneThrough;  // events 0..doneThrough are done; -1: a new game
   std::vector<int> alsoGot;  // items got out of the natural order
   std::vector<int> expected;
+  std::vector<int> alsoUsed = {};  // items used out of the natural order
 };
 
 const HintCase kCases[] = {
@@ -52,6 +53,9 @@ const HintCase kCases[] = {
     {"LadderUnfolded", IndexOf(Event::Got, 2), {}, {106}},
     {"KitchenOpenNoYogurt", IndexOf(Event::Used, 13), {}, {133}},
     {"HayEatenNoPizza", IndexOf(Event::Used, 15), {}, {133}},
+    // The tin lark's two cells: one alone does not pass the step.
+    {"OnlyTheFirstCellIn", IndexOf(Event::Got, 11), {}, {125}, {10}},
+    {"OnlyTheSecondCellIn", IndexOf(Event::Used, 11), {}, {125}},
     {"PizzaNoMatches", IndexOf(Event::Got, 16), {}, {133, 141}},
     // A player who took the pizza with the yogurt skips straight on.
     {"PizzaTakenEarly", IndexOf(Event::Used, 15), {16}, {133, 141}},
@@ -75,6 +79,7 @@ TEST_P(LarkHints, FollowTheNaturalOrder) {
       data.SaveItemStatus(Item(e.number), e.kind == Event::Got ? ItemStatus::Belonging : ItemStatus::Used);
   }
   for (int n : c.alsoGot) data.SaveItemStatus(Item(n), ItemStatus::Belonging);
+  for (int n : c.alsoUsed) data.SaveItemStatus(Item(n), ItemStatus::Used);
   game::OriginalManager* original = game::OriginalManager::Find();
   ASSERT_NE(original, nullptr);
   EXPECT_EQ(original->showHintMessage(), c.expected);

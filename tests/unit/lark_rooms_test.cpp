@@ -252,27 +252,40 @@ TEST(LarkEnding, CollectionIsMarkedOnlyAfterTheLastFrame) {
   EXPECT_FALSE(ClearedInCollection());
   EXPECT_EQ(s.data().GetItemStatus(Item(25)), ItemStatus::None);
   EXPECT_FALSE(s.visible("/GameView/Game/Dialogs/ClearDialog"));
+  // The clear goes to storage before the key: a stop between the two writes
+  // keeps the clear, and the ending played again gives the key.
+  std::vector<std::string> written;
+  s.driver.GetEngine().Saves().SetWriteObserver([&](std::string_view f) { written.emplace_back(f); });
   s.driver.Advance(0.2f);
+  EXPECT_EQ(written, (std::vector<std::string>{"Collection", "lark"}));
   EXPECT_TRUE(ClearedInCollection());
   EXPECT_EQ(s.data().GetItemStatus(Item(25)), ItemStatus::Belonging);
   EXPECT_TRUE(s.visible("/GameView/Game/Dialogs/ClearDialog"));
   EXPECT_TRUE(s.played("correct"));
 }
 
-// The app closed during the ending leaves the millet eaten and no key (or
-// the key but no mark): showing the lark again finishes the stage instead of
+// The app closed during the ending leaves the millet eaten and neither key
+// nor mark (a stop during the frames), the mark but no key (a stop between
+// the two writes of the last frame), or the key but no mark (a save file of
+// an older version): showing the lark again finishes the stage instead of
 // leaving it stuck, and gives the key once.
-class LarkEndingCutShort : public ::testing::TestWithParam<bool> {};
+struct EndingCut {
+  const char* name;
+  bool keyGiven, marked;
+};
+
+class LarkEndingCutShort : public ::testing::TestWithParam<EndingCut> {};
 
 TEST_P(LarkEndingCutShort, IsPlayedAgain) {
-  const bool keyGiven = GetParam();
+  const EndingCut& cut = GetParam();
   Session s;
   s.clear({23});
   s.used({23});
-  if (keyGiven) s.hold({25});
+  if (cut.keyGiven) s.hold({25});
+  if (cut.marked) game::SaveStoreManager::Save("Lark", true, game::COLLECTION_FILE);
   s.enter("Room_03_02_01_01_01");
   EXPECT_FALSE(s.visible(kCommonUI));  // the ending's frames
-  EXPECT_FALSE(ClearedInCollection());
+  EXPECT_EQ(ClearedInCollection(), cut.marked);
   s.driver.Advance(1.6f);
   EXPECT_TRUE(ClearedInCollection());
   EXPECT_EQ(s.data().GetItemStatus(Item(25)), ItemStatus::Belonging);
@@ -286,7 +299,9 @@ TEST_P(LarkEndingCutShort, IsPlayedAgain) {
   EXPECT_EQ(keys, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyGiven, LarkEndingCutShort, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "KeyButNoMark" : "NoKey"; });
+INSTANTIATE_TEST_SUITE_P(Table, LarkEndingCutShort,
+                         ::testing::Values(EndingCut{"NoKeyNoMark", false, false}, EndingCut{"MarkButNoKey", false, true},
+                                           EndingCut{"KeyButNoMark", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

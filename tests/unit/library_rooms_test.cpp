@@ -10,6 +10,7 @@
 
 #include "engine/ui.h"
 #include "game/core/enums.h"
+#include "game/rooms/event_button.h"
 #include "game_test_support.h"
 
 using namespace teststage;
@@ -182,6 +183,27 @@ TEST(LibraryRooms, GetRoomWithoutFramesRedrawsWithinTheTap) {
   EXPECT_TRUE(s.data().BelongItem(kCoin));
   EXPECT_FALSE(s.visible(kRooms + "Room_02_01/CoinPicture"));
   EXPECT_TRUE(s.visible(kCommonUI));
+}
+
+// The tin's spot tapped while the tin is held (its spot is hidden then, so
+// the tap comes from code): the sound and the frames play, the inventory
+// stays as it is and nothing is written.
+TEST(LibraryRooms, PickUpTapForAnItemAlreadyHeldPlaysButChangesNothing) {
+  Session s;
+  s.play("enter game\ntap " + kArrows + "RightArrow");
+  s.items().AddItem(kCoin);
+  s.items().AddItem(kTin);
+  int* writes = s.countWrites();
+  s.clearSounds();
+  s.driver.Get<game::EventButton>(kRooms + "Room_02/Tin")->OnClicked();
+  EXPECT_TRUE(Played(s, "pickup"));
+  EXPECT_FALSE(s.visible(kCommonUI)) << "the pick-up frames play";
+  s.driver.Advance(1.0f);
+  EXPECT_TRUE(s.visible(kCommonUI));
+  EXPECT_EQ(s.data().GetBelongingItem(0), kCoin);
+  EXPECT_EQ(s.data().GetBelongingItem(1), kTin);
+  EXPECT_EQ(s.data().GetBelongingItem(2), ItemTypes::None);
+  EXPECT_EQ(*writes, 0);
 }
 
 TEST(LibraryRooms, TalkThenGiveHidesTheBalloonDuringTheFrames) {

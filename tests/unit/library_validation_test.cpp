@@ -1,5 +1,5 @@
-// Scene data that the room library and the puzzles reject at load, each
-// with a message naming the node.
+// Scene data that the room library, the puzzles and the stage's state store
+// reject at load, each with a message naming the node.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +54,14 @@ const LoadCase kCases[] = {
     {"OverlayOfItsOwnNode", "[{type: StateOverlay, target: ., clearFlag: LogicFlag001}]",
      "/Room: StateOverlay: target must be another node"},
     {"OverlayOfAFlag", "[{type: StateOverlay, target: ./Panel, clearFlag: LogicFlag001}]", ""},
+    // A stage that could never save.
+    {"StoreWithoutStageSettings", "[{type: DataManager}]",
+     "/Room: DataManager: the scene has no node tagged \"Original\" with stage settings"},
+    {"SaveFileThatIsNoPlainName", "[{type: FixedHintOriginalManager, saveDataDir: ../stage}]",
+     "/Room: FixedHintOriginalManager: saveDataDir \"../stage\" is not a plain file name (it contains a path separator)"},
+    {"NoSaveFileName", "[{type: FixedHintOriginalManager}]",
+     "/Room: FixedHintOriginalManager: saveDataDir \"\" is not a plain file name (it is empty)"},
+    {"PlainSaveFileName", "[{type: FixedHintOriginalManager, saveDataDir: stage}]", ""},
 };
 
 class LibraryValidation : public ::testing::TestWithParam<LoadCase> {};

@@ -72,6 +72,8 @@ const std::vector<DialCase>& DialCases() {
        [](Session& s, const std::string& p) { return s.driver.Get<eng::Image>(p)->sprite.path; }},
       {"Letter", "Room_06_05", kChest + "Letter", {"A", "B", "C"},
        [](Session& s, const std::string& p) { return s.driver.Get<eng::Text>(p)->text; }},
+      {"SingleLook", "Room_06_05", kChest + "Single", {"Z"},
+       [](Session& s, const std::string& p) { return s.driver.Get<eng::Text>(p)->text; }},
       {"Move", "Room_06_05", kChest + "Slider", {"-40", "0", "40"},
        [](Session& s, const std::string& p) { return fmt::format("{}", s.node(p + "/Target")->position.x); }},
       {"Round", "Room_06_05", kChest + "Pointer", {"0", "90", "180", "270"},
@@ -190,7 +192,7 @@ struct CorrectProbe : eng::Object {
   }
 };
 
-TEST(PuzzleLogic, SolvedCheckReplaysCorrectSavesAndRaisesAgain) {
+TEST(PuzzleLogic, SolvedCheckReplaysCorrectAndRaisesAgainWithoutRewriting) {
   Session s;
   s.play("enter game");
   Enter(s, "Room_06_01");
@@ -206,9 +208,11 @@ TEST(PuzzleLogic, SolvedCheckReplaysCorrectSavesAndRaisesAgain) {
   int* writes = s.countWrites();
   s.clearSounds();
   check->OnClicked();
-  // "correct" again, and the room, raised again, restarts its frames.
+  // "correct" again, and the room, raised again, restarts its frames; the
+  // flag is Clear already, so nothing is written.
   EXPECT_EQ(s.sounds(), (std::vector<std::string>{"correct", "unlock"}));
-  EXPECT_EQ(*writes, 1);
+  EXPECT_TRUE(s.data().IsClearFlag(Flag(10)));
+  EXPECT_EQ(*writes, 0);
   EXPECT_EQ(probe.calls, 2);
   s.driver.Advance(0.5f);
   EXPECT_EQ(s.room(), "Room_06_02");

@@ -16,6 +16,7 @@ struct HitCase {
   bool fader;           // the full-screen cover of another root is shown
   const char* button;   // path of the button that is clicked, or ""
   const char* why;      // part of the reason when nothing is clicked
+  const char* edge = "";  // "right" or "bottom": the tap is on that edge, not the centre
 };
 
 const HitCase kHitCases[] = {
@@ -30,7 +31,13 @@ const HitCase kHitCases[] = {
     {"outside every target", "outside", false, "", "no tap target there"},
     {"under a transparent blocking cover", "/Hits/Plain", true, "", "/Fader/Cover, which is not a button"},
     {"cover blocks every place", "/Hits/Parent/Icon", true, "", "/Fader/Cover"},
+    {"disabled image over a button", "/Hits/UnderOffImage", false, "/Hits/UnderOffImage", ""},
+    {"disabled text over a button", "/Hits/UnderOffText", false, "/Hits/UnderOffText", ""},
+    {"right edge of a button", "/Hits/Plain", false, "/Hits/Plain", "", "right"},
+    {"bottom edge of a button", "/Hits/Plain", false, "/Hits/Plain", "", "bottom"},
 };
+
+std::ostream& operator<<(std::ostream& os, const HitCase& c) { return os << c.name; }
 
 class HitTestTable : public ::testing::TestWithParam<HitCase> {};
 
@@ -44,6 +51,8 @@ TEST_P(HitTestTable, TapLandsWhereExpected) {
     eng::Node* n = d.Find(c.at);
     ASSERT_NE(n, nullptr) << c.at;
     p = eng::ElementCentre(*n);
+    if (std::string(c.edge) == "right") p.x += n->size.x / 2;
+    if (std::string(c.edge) == "bottom") p.y -= n->size.y / 2;
   }
   eng::HitResult r = eng::HitTest(p);
   if (*c.button) {

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/analytics.h"
 #include "engine/log.h"
+#include "engine/test_driver.h"
 
 namespace {
 
@@ -466,9 +468,63 @@ TEST_F(SaveStoreTest, DamagedMainIsNeverRotatedOverAGoodBak) {
   EXPECT_EQ(ReadRaw(File("slot.json.bak")), kOld);
 }
 
+// ---- links planted in the data directory ---------------------------------------
+
+// A symbolic link under a name the store writes or reads (the file, its
+// temporary, its backup, the analytics log), pointing at a file outside the
+// data directory: saves never write through it, reads never read through it.
+struct LinkCase {
+  const char* label;
+  const char* link;
+};
+
+std::ostream& operator<<(std::ostream& os, const LinkCase& c) { return os << c.label; }
+
+const LinkCase kLinks[] = {
+    {"File", "slot.json"},
+    {"Temporary", "slot.json.tmp"},
+    {"Backup", "slot.json.bak"},
+    {"AnalyticsLog", "analytics.log"},
+};
+
+class SaveLinks : public SaveStoreTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(SaveLinks, OutsideFileIsNeitherWrittenNorRead) {
+  const LinkCase& c = GetParam();
+  // A valid save, so a read through the link would show.
+  const std::string outside = R"({"k": "outside"})";
+  WriteRaw(root_ / "outside.json", outside);
+  {
+    SaveStore store(dir_);
+    store.Set("slot", "k", std::string("first"));
+    store.Set("slot", "k", std::string("second"));  // a .bak exists now
+  }
+  fs::remove(File(c.link));
+  fs::create_symlink(root_ / "outside.json", File(c.link));
+
+  if (std::string(c.label) == "AnalyticsLog") {
+    eng::TestDriver driver(eng::SourceRoot() / "tests/fixtures/teststage", dir_);
+    eng::analytics::Analytics::Bind();
+    eng::analytics::Analytics::LogEvent("app_open");
+  } else {
+    auto store = Fresh();
+    EXPECT_NE(store->GetString("slot", "k", ""), "outside");
+    store->Set("slot", "k", std::string("third"));
+    store->Set("slot", "k", std::string("fourth"));  // the backup rotates as well
+    EXPECT_EQ(Fresh()->GetString("slot", "k", ""), "fourth");
+  }
+  EXPECT_EQ(ReadRaw(root_ / "outside.json"), outside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveLinks, ::testing::ValuesIn(kLinks),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 // ---- failures while saving ---------------------------------------------------
 
-TEST_F(SaveStoreTest, FailedSaveThrowsAndKeepsTheOldValue) {
+// The game plays on from memory: a failed write throws (outside a batch),
+// keeps the new values readable, leaves storage as it was, and is tried
+// again by the next change, not before.
+TEST_F(SaveStoreTest, FailedSaveKeepsMemoryAndStorageAndIsRetriedByTheNextChange) {
   SaveStore store(dir_);
   store.Set("slot", "k", std::string("old"));
   // A directory where the temporary file goes makes the save fail even for root.
@@ -478,19 +534,75 @@ TEST_F(SaveStoreTest, FailedSaveThrowsAndKeepsTheOldValue) {
     store.Set("slot", "k", std::string("new"));
     ADD_FAILURE() << "save into a blocked path reported success";
   } catch (const SaveStoreError& e) {
-    EXPECT_NE(std::string(e.what()).find("save file 'slot': cannot save (creating slot.json.tmp: "),
+    EXPECT_NE(std::string(e.what()).find("save file 'slot': cannot save (removing the stale slot.json.tmp: "),
               std::string::npos)
         << e.what();
   }
   ASSERT_EQ(eng::Log::Lines().size(), 1u);
   EXPECT_NE(eng::Log::Lines()[0].find("cannot save"), std::string::npos);
-  EXPECT_EQ(store.GetString("slot", "k", ""), "old") << "memory must match storage";
-  try {
-    store.Set("slot", "fresh", true);
-  } catch (const SaveStoreError&) {
+  EXPECT_TRUE(store.Failing());
+  EXPECT_EQ(store.GetString("slot", "k", ""), "new") << "play goes on from memory";
+  EXPECT_EQ(Fresh()->GetString("slot", "k", ""), "old") << "storage keeps the last good save";
+  EXPECT_FALSE(store.Commit()) << "nothing changed since: no retry";
+  EXPECT_EQ(eng::Log::Lines().size(), 1u);
+
+  fs::remove(File("slot.json.tmp"));
+  EXPECT_FALSE(store.Commit()) << "the retry waits for the next save";
+  store.Set("slot", "later", true);
+  EXPECT_FALSE(store.Failing());
+  auto fresh = Fresh();
+  EXPECT_EQ(fresh->GetString("slot", "k", ""), "new");
+  EXPECT_TRUE(fresh->GetBool("slot", "later", false));
+}
+
+// The last step of a save, the rename into place, fails once (a directory
+// is in the way): the next save writes both changes and is read back.
+TEST_F(SaveStoreTest, FinalRenameFailsOnceThenTheNextSaveIsReadBack) {
+  fs::create_directories(File("slot.json") / "in the way");
+  SaveStore store(dir_);
+  EXPECT_THROW(store.Set("slot", "first", true), SaveStoreError);
+  EXPECT_TRUE(fs::exists(File("slot.json.tmp"))) << "the rename, not an earlier step, failed";
+  fs::remove_all(File("slot.json"));
+  store.Set("slot", "second", true);
+  EXPECT_FALSE(store.Failing());
+  EXPECT_FALSE(fs::exists(File("slot.json.tmp")));
+  auto fresh = Fresh();
+  EXPECT_TRUE(fresh->GetBool("slot", "first", false));
+  EXPECT_TRUE(fresh->GetBool("slot", "second", false));
+}
+
+// Changes made in a batch are read back at once, are not on storage before
+// its end (a stop then keeps none of them), and are written once per file at
+// its end, the WriteFirst file first (though "Avocet" sorts before it); a
+// value saved again unchanged writes nothing.
+TEST_F(SaveStoreTest, ABatchIsReadAtOnceAndWrittenOncePerFileAtItsEnd) {
+  SaveStore store(dir_);
+  store.WriteFirst("Collection");
+  std::vector<std::string> written;
+  store.SetWriteObserver([&](std::string_view f) { written.emplace_back(f); });
+  {
+    SaveStore::Batch tap(store);
+    store.Set("Avocet", "slots", std::vector<int>{1});
+    store.Set("Avocet", "done", true);
+    store.Set("Collection", "Stage", true);
+    {
+      SaveStore::Batch inner(store);
+      store.Set("Avocet", "slots", std::vector<int>{2});
+    }
+    EXPECT_TRUE(written.empty()) << "an inner batch waits for the outer one";
+    EXPECT_EQ(store.GetInts("Avocet", "slots", {}), std::vector<int>{2});
+    EXPECT_TRUE(store.HasPending());
+    auto now = Fresh();
+    EXPECT_FALSE(now->Has("Avocet", "done")) << "a stop before the end keeps none of the batch";
+    EXPECT_FALSE(now->Has("Collection", "Stage"));
   }
-  EXPECT_FALSE(store.Has("slot", "fresh")) << "a key from a failed save must not linger";
-  EXPECT_EQ(Fresh()->GetString("slot", "k", ""), "old");
+  EXPECT_EQ(written, (std::vector<std::string>{"Collection", "Avocet"}));
+  EXPECT_FALSE(store.HasPending());
+  auto after = Fresh();
+  EXPECT_EQ(after->GetInts("Avocet", "slots", {}), std::vector<int>{2});
+  EXPECT_TRUE(after->GetBool("Avocet", "done", false));
+  store.Set("Avocet", "done", true);
+  EXPECT_EQ(written.size(), 2u) << "the same value again is no write";
 }
 
 TEST_F(SaveStoreTest, ObserverSeesEachSaveAfterItIsOnStorage) {

@@ -14,6 +14,11 @@
 #include "engine/settings.h"
 #include "engine/store.h"
 #include "engine/test_driver.h"
+#include "game/ui/game_manager.h"
+#include "game/core/data_manager.h"
+#include "engine/ui.h"
+#include "engine/platform.h"
+#include "engine/sound.h"
 #include "game/services/ads_manager.h"
 #include "game/services/purchaser.h"
 
@@ -161,6 +166,52 @@ TEST_F(StoreTest, OptionsConsentButtonFollowsTheRegulationAndRequestsAgain) {
     EXPECT_EQ(AdNetwork::Get().RequestCount(AdKind::Banner), banners + 1);
     EXPECT_EQ(AdNetwork::Get().Requests().back().extras.at("npa"), "1");
   }
+}
+
+// The sound switch of the options dialog: it flips, shows its picture,
+// mutes, and is kept per stage.
+TEST_F(StoreTest, SoundSwitchFlipsShowsItsPictureMutesAndIsKeptPerStage) {
+  const std::string sound = "/TitleView/OptionDialog/Panel/SoundButton";
+  auto openOptions = [&](const char* stage) {
+    driver->Load(stage);
+    driver->Advance(0.7f);
+    driver->Find("/TitleView/OptionDialog")->SetActive(true);
+    driver->Frames(1);  // the switch's start hook applies the stage's setting
+  };
+  auto shows = [&](const char* picture, bool muted) {
+    EXPECT_EQ(driver->Get<eng::Image>(sound)->sprite.path, picture);
+    EXPECT_EQ(driver->GetEngine().Sound().Muted(), muted);
+  };
+  openOptions("2");
+  shows("ui/icon_sound_on", false);
+  ASSERT_EQ(driver->Tap(sound), "");
+  shows("ui/icon_sound_off", true);
+  EXPECT_TRUE(game::DataManager::Instance().LoadSoundSetting());
+  openOptions("3");  // another stage keeps its own setting
+  shows("ui/icon_sound_on", false);
+  openOptions("2");
+  shows("ui/icon_sound_off", true);
+  ASSERT_EQ(driver->Tap(sound), "");
+  shows("ui/icon_sound_on", false);
+}
+
+// Review: yes opens the app's store page and keeps the prompt, no closes it;
+// the other-apps button opens the maker's page by default.
+TEST_F(StoreTest, ReviewPromptAndOtherAppsLink) {
+  driver->Load("2");
+  driver->Advance(0.7f);
+  ASSERT_EQ(driver->Tap("/TitleView/Title/OtherAppsButton"), "");
+  EXPECT_EQ(driver->GetEngine().GetPlatform().LastOpenedURL(),
+            "http://play.google.com/store/apps/dev?id=7130452816640393847");
+  ASSERT_EQ(driver->Tap("/TitleView/Title/StartButton"), "");
+  game::GameManager::Instance().ShowReviewDialog();
+  const std::string review = "/GameView/Game/Dialogs/ReviewDialog";
+  ASSERT_EQ(driver->Tap(review + "/Panel/YesButton"), "");
+  EXPECT_EQ(driver->GetEngine().GetPlatform().LastOpenedURL(),
+            "market://details?id=" + driver->GetEngine().GetPlatform().AppId());
+  EXPECT_TRUE(driver->Find(review)->ActiveInHierarchy());
+  ASSERT_EQ(driver->Tap(review + "/Panel/NoButton"), "");
+  EXPECT_FALSE(driver->Find(review)->ActiveInHierarchy());
 }
 
 }  // namespace

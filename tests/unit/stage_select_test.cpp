@@ -3,6 +3,8 @@
 // shipped language each stage's card finds the cleared mark its stage writes.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "engine/log.h"
@@ -98,6 +100,37 @@ TEST(StageSelect, EveryCardKeyIsItsStagesGameTitleInEveryLanguage) {
       EXPECT_FALSE(d.Get<eng::Text>(card(static_cast<int>(i)) + "/Label")->text.empty());
     }
   }
+}
+
+// On a fresh data directory no open card is marked; once the first stage's
+// clear is in "Collection", its card is and the others are not.
+TEST(StageSelect, ClearedMarkIsOffOnAFreshDataDirectoryAndOnAfterTheClear) {
+  eng::Log::SetQuiet(true);
+  eng::TestDriver d(eng::SourceRoot() / "assets");
+  d.Load("scenes/stage_select.yaml");
+  const int open = static_cast<int>(game::FindStages().size());
+  ASSERT_GT(open, 0);
+  auto marks = [&] {
+    std::vector<bool> on;
+    for (int i = 0; i < open; ++i) {
+      auto* button = d.Get<game::StageSelectButton>(card(i));
+      auto* mark = d.Get<eng::Image>(card(i) + "/Mark");
+      EXPECT_TRUE(button && mark) << card(i);
+      if (!button || !mark) return on;
+      const bool shownOn = mark->sprite.path == button->checkOnSprite.path;
+      EXPECT_TRUE(shownOn || mark->sprite.path == button->checkOffSprite.path) << card(i) << " shows neither mark";
+      on.push_back(shownOn);
+    }
+    return on;
+  };
+  d.Frames(1);
+  EXPECT_EQ(marks(), std::vector<bool>(open, false));
+  game::SaveStoreManager::Save(d.Get<game::StageSelectButton>(card(0))->Key(), true, game::COLLECTION_FILE);
+  d.Load("scenes/stage_select.yaml");
+  d.Frames(1);
+  std::vector<bool> want(open, false);
+  want[0] = true;
+  EXPECT_EQ(marks(), want);
 }
 
 }  // namespace

@@ -76,6 +76,7 @@ bool StaticChecker::Run(Report& report) {
   }
   for (auto& r : roots_) WalkNodes(*r, [&](eng::Node& n) { nodes_[n.Path()] = &n; });
   collect();
+  checkSaving(report);
   checkRooms(report);
   checkSprites(report);
   checkSounds(report);
@@ -133,6 +134,17 @@ void StaticChecker::collect() {
   }
 }
 
+void StaticChecker::checkSaving(Report& report) {
+  // A stage's progress is saved under its stage settings' file name (which
+  // the load checks); without them it would be kept in memory only.
+  if (!hasItemManager_) return;
+  for (auto& r : roots_)
+    if (game::OriginalManager::FindIn(*r)) return;
+  report.errors.push_back({"save", options_.sceneFile,
+                           "no node tagged \"Original\" with stage settings (an OriginalManager): the stage could "
+                           "not save its progress"});
+}
+
 void StaticChecker::checkRooms(Report& report) {
   // The room graph: arrows from each Room, and every room reference (zoom hot
   // spots, moves after an animation or a solution) held by a component of a
@@ -140,6 +152,7 @@ void StaticChecker::checkRooms(Report& report) {
   std::vector<eng::Node*> rooms;
   std::map<eng::Node*, std::set<eng::Node*>> edges;
   std::map<eng::Node*, std::set<eng::Node*>> sideEdges;  // left and right only
+  std::map<eng::Node*, std::set<eng::Node*>> ownRoomRefs;  // rooms a room's behaviour names
   eng::Node* init = nullptr;
   std::string initWhere;
   auto ownerRoom = [](eng::Node* n) -> eng::Node* {
@@ -182,6 +195,9 @@ void StaticChecker::checkRooms(Report& report) {
       if (!from) return;
       edges[from].insert(target);
       if (v.type == "Room" && v.leafName != "downRoom" && from == v.node) sideEdges[from].insert(target);
+      // A room the first view's own behaviour names may be where it hands
+      // the player on when shown (a later start of the game).
+      if (v.type != "Room" && from == v.node) ownRoomRefs[from].insert(target);
     });
   }
   if (rooms.empty()) return;
@@ -212,16 +228,23 @@ void StaticChecker::checkRooms(Report& report) {
     return seen;
   };
   const std::set<eng::Node*> reached = closure(roots, edges);
-  // A wall is a room with a left or right neighbour, wherever it is entered
-  // from (a second ring of walls behind a door); only close-ups need a way
-  // back down.
-  std::vector<eng::Node*> walls(roots);
-  for (auto& [from, tos] : sideEdges) walls.push_back(from);
-  const std::set<eng::Node*> mainRooms = closure(walls, sideEdges);
+  // Main rooms are the first room and those turned through with the side
+  // arrows (a stage may have more than one ring of them); close-ups go back
+  // down.
+  std::set<eng::Node*> mainRooms = closure(roots, sideEdges);
+  for (auto& [from, tos] : sideEdges) {
+    mainRooms.insert(from);
+    mainRooms.insert(tos.begin(), tos.end());
+  }
+  // A resumed game begins in the first room, or where that room hands the
+  // player on once they have moved past it: every room must lead back to one
+  // of these.
+  std::vector<eng::Node*> starts = roots;
+  if (auto it = ownRoomRefs.find(init); it != ownRoomRefs.end()) starts.insert(starts.end(), it->second.begin(), it->second.end());
   std::map<eng::Node*, std::set<eng::Node*>> reverse;
   for (auto& [from, tos] : edges)
     for (auto* to : tos) reverse[to].insert(from);
-  const std::set<eng::Node*> canReturn = closure(roots, reverse);
+  const std::set<eng::Node*> canReturn = closure(starts, reverse);
   for (auto* room : rooms) {
     if (!reached.count(room)) {
       report.errors.push_back({"room", ShortPath(*room),

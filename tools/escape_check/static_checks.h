@@ -44,6 +44,7 @@ class StaticChecker {
     std::string where;
   };
   void collect();
+  void checkSaving(Report& report);
   void checkRooms(Report& report);
   void checkSprites(Report& report);
   void checkSounds(Report& report);

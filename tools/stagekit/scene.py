@@ -49,6 +49,7 @@ def stage_scene(settings, first_room, item_icons, rooms, item_dialog=None, item_
         {"include": "prefabs/game_view.yaml", "set": game_view},
         {"include": "prefabs/title_view.yaml", "set": [
             {"path": "Title/StageTitle", "components": {"Text": FlowMap({"text": title})}}]},
+        {"include": "prefabs/save_notice.yaml"},
     ]}
 
 

@@ -38,21 +38,21 @@ TITLE_START = "/TitleView/Title/StartButton"
 TITLE_CONTINUE = "/TitleView/Title/ContinueButton"
 TITLE_STAGE_TITLE = "/TitleView/Title/StageTitle"
 SLOT_COUNT = 6
-
-
 FIRST_STAGE_INDEX = 2  # build indexes 0 and 1 are the loading and stage-select scenes
 
 
-def card_path():
-    """The stage-select card of the stage being generated: the grid shows
-    the stages in build-list order (assets/build.yaml), so its card is
-    /StageSelect/StageNN for its place there."""
-    assets = os.path.dirname(os.path.dirname(stage.current().folder))
-    with open(os.path.join(assets, "build.yaml"), encoding="utf-8") as f:
-        scenes = yaml.safe_load(f)["scenes"]
-    index = scenes.index("scenes/%s.yaml" % stage.current().name)
+def grid_card(name=None):
+    """The stage-select card of stage `name` (default: the stage being
+    generated): the grid gives the stages of the build list its cards in
+    build order, so the card follows from the stage's line in build.yaml."""
+    st = stage.current()
+    name = name or st.name
+    build = os.path.join(os.path.dirname(os.path.dirname(st.folder)), "build.yaml")
+    with open(build, encoding="utf-8") as fh:
+        scenes = yaml.safe_load(fh)["scenes"]
+    index = scenes.index("scenes/%s.yaml" % name)
     if index < FIRST_STAGE_INDEX:
-        raise ValueError("scenes/%s.yaml is not a stage of the build list" % stage.current().name)
+        raise ValueError("%s is not a stage of the build list" % name)
     return "/StageSelect/Stage%02d" % (index - FIRST_STAGE_INDEX + 1)
 
 
@@ -147,6 +147,13 @@ class Walk:
         self.line("tap %s%d" % (SLOT, self.slots.index(item)))
         self.selected = item
 
+    def use(self, item, spot, wait=None):
+        """Selects the item and taps hot spot `spot` with it: a use that takes
+        it out of its slot."""
+        self.select(item)
+        self.tap(spot, wait)
+        self.used(item)
+
     def closeup(self, item):
         """Opens the item's close-up (a tap on the selected slot)."""
         if self.selected != item:
@@ -168,38 +175,40 @@ class Walk:
     def expect_flag(self, flag, state="clear"):
         self.line("expect flag %s %s" % (flag, state))
 
-    def expect_stage_name(self, path, title):
-        """The label at path shows the stage's name as its card and title
-        view give it in the language played (its text 200, else the title)."""
-        self.line('expect stage-name %s "%s"' % (path, title))
-
     def hint(self, *ids):
         """The hint dialog would show these text ids now."""
         self.line("expect hint " + " ".join(map(str, ids)))
 
     # -- the app around the stage
-    def start_from_grid(self, card, title, first_room):
+    def start_from_grid(self, card, title, first_room, any_language=False):
         """From the app's start: the stage-select card, its title view, Start
-        (with --from-title: from the title view, see start_from_title)."""
+        (with --from-title: from the title view, see start_from_title).
+        title is the name the card and the title view show; any_language:
+        the walk is played in every shipped language, so the card is known
+        by its picture (<stage>/card) and no name is checked."""
         if stage.current().from_title:
-            self.start_from_title(title, first_room)
+            self.start_from_title(title, first_room, any_language)
             return
         self.wait(1.5)
         self.line("expect visible " + card)
-        self.expect_stage_name(card + "/Label", title)
+        if any_language:
+            self.line("expect sprite %s/Picture %s/card" % (card, stage.current().name))
+        else:
+            self.line('expect text %s/Label "%s"' % (card, title))
         self.shot("stage_select")
         self.line("tap " + card)
         self.wait(1.2)
-        self._title_to_game(title, first_room)
+        self._title_to_game(title, first_room, any_language)
 
-    def start_from_title(self, title, first_room):
+    def start_from_title(self, title, first_room, any_language=False):
         """From the stage's title view, its scene started directly: Start."""
         self.wait(1.2)
-        self._title_to_game(title, first_room)
+        self._title_to_game(title, first_room, any_language)
 
-    def _title_to_game(self, title, first_room):
+    def _title_to_game(self, title, first_room, any_language=False):
         self.line("expect title")
-        self.expect_stage_name(TITLE_STAGE_TITLE, title)
+        if not any_language:
+            self.line('expect text %s "%s"' % (TITLE_STAGE_TITLE, title))
         self.shot("title")
         self.line("tap " + TITLE_START)
         self.line("expect game")
@@ -216,9 +225,21 @@ class Walk:
         self.line("expect game")
         self.moved_to(first_room)
 
+    def home_and_continue(self, first_room, from_clear=False):
+        """Home (the top bar's, or the clear dialog's), the interstitial
+        closed, Continue: back in the first room, nothing selected."""
+        self.line("tap " + (CLEAR_DIALOG_HOME if from_clear else TOP_BAR_HOME))
+        self.wait(0.2)
+        self.line("expect title")
+        self.line("tap " + INTERSTITIAL_CLOSE)
+        self.wait(0.2)
+        self.line("tap " + TITLE_CONTINUE)
+        self.line("expect game")
+        self.selected = None
+        self.moved_to(first_room)
+
     def restarted(self):
         """The next walk of a restart set: same slots, nothing selected, no room yet."""
         w = Walk(self.shots)
         w.slots = list(self.slots)
         return w
-

@@ -58,6 +58,9 @@ class Component : public Object {
   // Runs the component's scene-data checks; an empty string means valid. The
   // loader turns a message into a load error naming the node.
   virtual std::string Validate() const { return {}; }
+  // The same, for checks that need the whole scene (a collaborator found by
+  // tag): the scene's root nodes as loaded, before any hook has run.
+  virtual std::string ValidateInScene(const std::vector<Node*>& sceneRoots) const { return {}; }
 
   bool enabled = true;
 

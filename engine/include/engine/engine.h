@@ -11,6 +11,8 @@
 //   7. end of frame: queued destroys, then a queued scene load (old scene
 //      torn down, new scene created, activated and started)
 //   8. draw (only when a back end asks for it)
+// Saves: what each click's handlers change is written when they return, what
+// the rest of the step changes at its end (one write per changed file).
 #pragma once
 
 #include <filesystem>
@@ -90,9 +92,10 @@ class Engine {
   // sort order, then load order).
   std::vector<Node*> RootsInDrawOrder() const;
 
-  // The first component of type T on a node active in the hierarchy, in the
-  // loaded scenes and among persistent nodes; also one whose OnCreate has not
-  // run yet.
+  // The first component of type T on a shown node (its own flag and every
+  // parent's on, not queued for destruction), in the loaded scenes and among
+  // persistent nodes; also one whose OnCreate has not run yet, on a node the
+  // scene being loaded has not activated yet.
   template <class T>
   T* FindComponent() const {
     T* found = nullptr;
@@ -123,9 +126,10 @@ class Engine {
   static void Guard(const Component& c, const char* hook, const std::function<void()>& fn);
 
  private:
+  static bool shownForLookup(const Node& n);
   template <class T>
   static T* findIn(Node& n) {
-    if (!n.ActiveInHierarchy()) return nullptr;
+    if (!shownForLookup(n)) return nullptr;
     if (auto* t = n.GetComponent<T>()) return t;
     for (auto& c : n.Children())
       if (auto* t = findIn<T>(*c)) return t;

@@ -9,6 +9,7 @@
 // nothing.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/math.h"
@@ -42,8 +43,9 @@ class Input {
   bool PointerDown() const { return down_; }
   Button* PressedButton() const;
 
-  // Frame stage 2.
-  void Process();
+  // Frame stage 2. afterClick runs after each click's handlers returned
+  // (the engine writes what the tap changed there).
+  void Process(const std::function<void()>& afterClick = {});
 
  private:
   std::vector<PointerEvent> queue_;

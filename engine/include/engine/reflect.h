@@ -80,6 +80,9 @@ class LoadContext {
   std::vector<std::function<void()>> fixups;
 
   [[noreturn]] void Fail(const SceneValue& at, const std::string& what) const;
+  // Where a value was written, for a fixup to report from; without the
+  // pending fixups (copying those made a long list of references quadratic).
+  LoadContext Snapshot() const;
 };
 
 struct FieldInfo {
@@ -333,8 +336,7 @@ struct FieldCodec<Handle<C>, std::enable_if_t<std::is_base_of_v<Component, C>>> 
       return;
     }
     if (!v.IsScalar()) ctx.Fail(v, "expected a node path");
-    LoadContext snapshot = ctx;  // the fixup reports where the value was written
-    snapshot.fixups.clear();
+    LoadContext snapshot = ctx.Snapshot();
     Handle<C>* slot = &out;
     ctx.fixups.push_back([slot, v, snapshot]() mutable {
       Node* n = ResolveReference(v, snapshot);

@@ -14,7 +14,7 @@
 
 namespace eng::savejson {
 
-using Values = std::map<std::string, SaveValue, std::less<>>;
+using Values = SaveValues;
 
 // True when s is well-formed UTF-8 (no overlongs, no surrogates, <= U+10FFFF).
 bool IsValidUtf8(std::string_view s);

@@ -1,6 +1,8 @@
 // Scene loading: by build index or file, plain (carried out at the end of
 // the frame) or in the background (the file is read and parsed on the worker
 // thread; the switch happens at the end of the first frame after that).
+// The newest request wins: a load, plain or background, that was asked for
+// before the last one carried out is dropped.
 // Persistent nodes live in a scene of their own that no load tears down.
 //
 // A load tears the old scene down first (OnDeactivate, then OnDestroyed of
@@ -23,11 +25,13 @@ namespace eng {
 
 struct LoadOperation {
   std::atomic<bool> parsed{false};
+  // Set once the load has been carried out, or dropped for a newer request.
   bool isDone = false;
   std::string file;
   int buildIndex = -1;
   std::optional<SceneValue> document;
   std::string error;
+  unsigned long long sequence = 0;  // order of the request among all loads
 };
 
 class SceneManager {
@@ -74,8 +78,18 @@ class SceneManager {
   std::vector<std::string> buildList_;
   std::unique_ptr<Scene> active_;
   std::unique_ptr<Scene> persistent_;
-  std::optional<std::pair<std::string, int>> pending_;
+  struct PlainLoad {
+    std::string file;
+    int buildIndex;
+    unsigned long long sequence;
+  };
+  void request(std::string file, int buildIndex);
+  void readAndSwitch(const std::string& file, int buildIndex, unsigned long long sequence);
+
+  std::optional<PlainLoad> pending_;
   std::vector<std::shared_ptr<LoadOperation>> async_;
+  unsigned long long lastRequest_ = 0;
+  unsigned long long lastCarriedOut_ = 0;  // the request the active scene came from
 };
 
 }  // namespace eng

@@ -24,6 +24,16 @@ struct SceneValue {
   std::vector<std::pair<std::string, SceneValue>> entries;  // Mapping, in order
   int line = 0, column = 0;
 
+  // Declared here and defaulted below the class: the tree holds its own type
+  // in pairs, and some standard libraries check those pairs for completeness
+  // if the members are implicit.
+  SceneValue();
+  SceneValue(const SceneValue&);
+  SceneValue(SceneValue&&) noexcept;
+  SceneValue& operator=(const SceneValue&);
+  SceneValue& operator=(SceneValue&&) noexcept;
+  ~SceneValue();
+
   bool IsScalar() const { return kind == Kind::Scalar; }
   bool IsSequence() const { return kind == Kind::Sequence; }
   bool IsMapping() const { return kind == Kind::Mapping; }
@@ -37,10 +47,24 @@ struct SceneValue {
     return v;
   }
 
+  // The same value: kind, text and contents in order. Where a value was
+  // written and whether a scalar was quoted are not part of it.
+  bool operator==(const SceneValue& other) const;
+
   // Parses YAML text (one document). Throws SceneError "FILE:LINE:COL: ...".
   static SceneValue Parse(std::string_view text, const std::string& fileName);
-  // Writes the tree back as flow-style YAML (for tools and dumps).
+  // Writes the tree back as flow-style YAML (for tools and dumps) that
+  // parses to an equal value. A quoted scalar stays quoted (other readers
+  // take a bare true, 5 or null for a bool, number or null); a bare one stays
+  // bare when it can. Text is UTF-8, as all parsed text is.
   std::string ToString() const;
 };
+
+inline SceneValue::SceneValue() = default;
+inline SceneValue::SceneValue(const SceneValue&) = default;
+inline SceneValue::SceneValue(SceneValue&&) noexcept = default;
+inline SceneValue& SceneValue::operator=(const SceneValue&) = default;
+inline SceneValue& SceneValue::operator=(SceneValue&&) noexcept = default;
+inline SceneValue::~SceneValue() = default;
 
 }  // namespace eng

@@ -5,7 +5,7 @@
 //   tap PATH                   click at the button at PATH through the hit
 //                              test (fails, saying why, when hidden,
 //                              non-interactable or covered); one frame
-//   wait SECONDS               max(1, round(S * 60)) frames
+//   wait SECONDS               max(1, round(S * 60)) frames; 0 to 3600 s
 //   back                       the back key; one frame
 //   reveal on|off              holds or lets go the reveal key; one frame
 //   expect visible PATH | expect hidden PATH | expect text PATH "TEXT"
@@ -13,11 +13,13 @@
 //                              previous `expect log`
 //   expect quit                the game has asked to quit
 //   expect sound NAME          NAME was played since the previous check
-//   set KEY VALUE              a setting, applied before the next frame
+//   set KEY VALUE              a setting the services read (Settings::
+//                              IsKnownKey), applied before the next frame
 //   shot NAME                  screenshot to the --screenshot-dir
 //   assets DIR                 (first line only) the asset root to play on
 // Timing: a tap is delivered at the start of the next frame and advances
-// that one frame; a line after a quit fails.
+// that one frame; a line after a quit fails. A script file with no command
+// but `assets` fails, and so does a path that is not a readable file.
 // The game adds commands through ScriptCommands::Register.
 #pragma once
 
@@ -73,6 +75,10 @@ class ScriptRunner {
   std::size_t soundCursor = 0;  // `expect sound` searches from here
 
  private:
+  int run(const std::string& text, const std::string& fileName, int& commands);
+  std::string runLine(const std::vector<std::string>& tokens, const std::string& line);
+  void reportLine(const std::string& msg) const;
+
   Engine& engine_;
 };
 

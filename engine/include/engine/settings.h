@@ -17,7 +17,14 @@ class Settings {
   double GetNumber(std::string_view key, double def) const;
   bool Has(std::string_view key) const { return values_.find(key) != values_.end(); }
 
+  // A key some service reads. `set` and `--set` refuse the others: a typo
+  // would otherwise change nothing without a word.
+  static bool IsKnownKey(std::string_view key);
+  // "unknown setting 'KEY' (known: ...)".
+  static std::string UnknownKeyMessage(std::string_view key);
+
  private:
+  const std::string* find(std::string_view key) const;  // logs a key not in the list
   std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -102,11 +102,13 @@ class Tweens {
   // Each factory creates a running tween (stepped from the next frame).
   TweenPtr Fade(PanelGroup* group, float to, float duration);
   TweenPtr ColorTo(Image* image, Color to, float duration);
+  // The image's opacity alone (its colour stays): a fade of one picture.
   TweenPtr AlphaTo(Image* image, float to, float duration);
   TweenPtr Move(Node* node, Vec3 to, float duration);  // local position
   TweenPtr MoveX(Node* node, float to, float duration);
   TweenPtr MoveY(Node* node, float to, float duration);
   TweenPtr ScaleTo(Node* node, Vec3 to, float duration);
+  TweenPtr ScaleTo(Node* node, float uniform, float duration);  // the same on all axes
   // Catmull-Rom path through points (local positions), starting at the
   // node's current position, with `subdivisions` samples per segment; speed
   // is constant along the path before easing.

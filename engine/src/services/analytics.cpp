@@ -1,6 +1,10 @@
 #include "engine/analytics.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 #include "engine/engine.h"
@@ -57,10 +61,23 @@ void Analytics::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus
 }
 
 void Analytics::LogEvent(const std::string& name) {
-  std::lock_guard lock(g_mutex);
-  if (g_file.empty()) return;
-  std::ofstream out(g_file, std::ios::app);
-  out << name << '\n';
+  std::string problem;
+  {
+    std::lock_guard lock(g_mutex);
+    if (g_file.empty()) return;
+    // Never through a link planted in the data directory.
+    const int fd = ::open(g_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      problem = fmt::format("analytics: event {} not logged: {} cannot be opened ({})", name, g_file.string(),
+                            std::strerror(errno));
+    } else {
+      const std::string line = name + '\n';
+      if (::write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+        problem = fmt::format("analytics: event {} not logged: {}", name, std::strerror(errno));
+      ::close(fd);
+    }
+  }
+  if (!problem.empty()) LogFromAnyThread(problem, false);
 }
 
 void Analytics::LogFromAnyThread(const std::string& message, bool error) {

@@ -1,6 +1,6 @@
-// A real stage scene driven from GoogleTest: a session on its own data
-// directory, the game view entered, and helpers to lay out a saved state
-// and look at rooms. Each stage's tests wrap it with their scene.
+// A stage scene of assets/ driven from GoogleTest: a session on its own data
+// directory, saved state laid out without play, rooms entered directly, and
+// what a player would see and hear read back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,7 +20,6 @@
 #include "game/core/enums.h"
 #include "game/items/item_manager.h"
 #include "game/rooms/room_manager.h"
-#include "game/ui/game_manager.h"
 
 namespace stage_test {
 
@@ -33,17 +32,34 @@ using game::Flag;
 using game::Item;
 using game::ItemStatus;
 using game::ItemTypes;
-using game::LogicFlags;
 using game::LogicStatus;
 
-struct Session {
-  // dataDir empty: a fresh one. enter: into the game view as a player
-  // would (Start on a new save, Continue on a started one).
-  Session(const std::string& scene, const std::filesystem::path& dataDir, bool enter)
+// One thing a player does, as the save file sees it.
+struct PlayEvent {
+  enum Kind { Got, Used, Clear } kind;
+  int number;  // item or flag number
+};
+
+// Position of an event in a play (the save state after it is "done up to
+// here"); -1, and a test failure, when the play has no such event.
+inline int IndexOf(const std::vector<PlayEvent>& play, PlayEvent::Kind kind, int number) {
+  for (int i = 0; i < static_cast<int>(play.size()); ++i)
+    if (play[i].kind == kind && play[i].number == number) return i;
+  ADD_FAILURE() << "no such event in the play";
+  return -1;
+}
+
+struct StageSession {
+  // scene: "scenes/dunlin.yaml". Before the game view opens, `beforeStart`
+  // flags are cleared (a seen opening, for instance); enter false stays on
+  // the title view.
+  StageSession(const std::string& scene, std::initializer_list<int> beforeStart = {}, bool enter = true,
+               const std::filesystem::path& dataDir = {})
       : driver(eng::SourceRoot() / "assets", dataDir) {
     eng::Log::SetQuiet(true);
     driver.Load(scene);
     driver.Advance(0.7f);  // the title's fade-in covers the screen until then
+    clear(beforeStart);
     if (enter) tap(data().LoadGameStarted() ? "/TitleView/Title/ContinueButton" : "/TitleView/Title/StartButton");
   }
 
@@ -51,12 +67,9 @@ struct Session {
   game::ItemManager& items() { return game::ItemManager::Instance(); }
   game::RoomManager& rooms() { return game::RoomManager::Instance(); }
 
-  void play(const std::string& lines) { EXPECT_EQ(driver.Script(lines), "") << lines; }
   void tap(const std::string& path) { EXPECT_EQ(driver.Tap(path), "") << path; }
   void tapIn(const std::string& room, const std::string& node) { tap(kRooms + room + "/" + node); }
 
-  // Saved state without play: items held in the next free slots, items
-  // used, flags cleared.
   void hold(std::initializer_list<int> numbers) {
     for (int n : numbers) items().AddItem(Item(n));
   }
@@ -66,11 +79,32 @@ struct Session {
   void clear(std::initializer_list<int> numbers) {
     for (int n : numbers) data().SaveFlagStatus(Flag(n), LogicStatus::Clear);
   }
+  // The save state after events 0..through (none for through -1).
+  void replay(const std::vector<PlayEvent>& events, int through) {
+    for (int i = 0; i <= through && i < static_cast<int>(events.size()); ++i) apply(events[i]);
+  }
+  void apply(const PlayEvent& e) {
+    if (e.kind == PlayEvent::Clear)
+      data().SaveFlagStatus(Flag(e.number), LogicStatus::Clear);
+    else
+      data().SaveItemStatus(Item(e.number), e.kind == PlayEvent::Got ? ItemStatus::Belonging : ItemStatus::Used);
+  }
 
+  bool isClear(int flag) { return data().IsClearFlag(Flag(flag)); }
+  ItemStatus status(int item) { return data().GetItemStatus(Item(item)); }
+  int slotOf(int item) {
+    for (int i = 0; i < game::ItemManager::MAX_ITEM_NUM; ++i)
+      if (data().GetBelongingItem(i) == Item(item)) return i;
+    return -1;
+  }
+
+  // Moves to the room and lets one frame pass, as a player sees a view
+  // before tapping it (dials reset themselves on their first frame).
   void enter(const std::string& room) {
     game::Room* r = driver.Get<game::Room>(kRooms + room);
     ASSERT_NE(r, nullptr) << room;
     rooms().MoveRoom(r);
+    driver.Frames(1);
   }
   std::string room() {
     game::Room* r = rooms().GetCurrentRoom();
@@ -78,12 +112,12 @@ struct Session {
   }
   // Selects a held item through its slot (one tap).
   void select(int number) {
-    for (int i = 0; i < game::ItemManager::MAX_ITEM_NUM; ++i)
-      if (data().GetBelongingItem(i) == Item(number)) {
-        tap(Slot(i));
-        return;
-      }
-    ADD_FAILURE() << "Item" << number << " is not held";
+    const int slot = slotOf(number);
+    if (slot < 0) {
+      ADD_FAILURE() << "Item" << number << " is not held";
+      return;
+    }
+    tap(Slot(slot));
   }
 
   bool visible(const std::string& path) {
@@ -98,9 +132,9 @@ struct Session {
   std::string roomSprite(const std::string& room) { return sprite(kRooms + room); }
 
   std::vector<std::string> sounds() { return driver.GetEngine().Sound().History(); }
-  bool played(const std::string& name) {
+  int plays(const std::string& name) {
     auto h = sounds();
-    return std::find(h.begin(), h.end(), name) != h.end();
+    return static_cast<int>(std::count(h.begin(), h.end(), name));
   }
   void clearSounds() { driver.GetEngine().Sound().ClearHistory(); }
 

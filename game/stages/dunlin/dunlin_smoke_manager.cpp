@@ -1,0 +1,20 @@
+#include "game/stages/dunlin/dunlin_smoke_manager.h"
+
+#include <vector>
+
+#include "engine/node.h"
+
+namespace game {
+
+void Dunlin_Smoke_Manager::buildMotion(eng::Tweens& tweens, eng::TweenSequence& motion) {
+  eng::Node& node = GetNode();
+  const float x = defaultPosX;
+  node.position = {x, 0, 0};
+  std::vector<eng::Vec3> points = {{x + 10, 100, 0}, {x - 10, 200, 0}, {x + 20, 300, 0},
+                                   {x - 20, 400, 0}, {x + 30, 500, 0}, {x - 30, 600, 0}};
+  motion.Append(tweens.Path(&node, std::move(points), RISE_SECONDS, SUBDIVISIONS));
+}
+
+ESCAPE_COMPONENT(Dunlin_Smoke_Manager);
+
+}  // namespace game
