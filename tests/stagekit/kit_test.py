@@ -171,11 +171,23 @@ class WalkTest(KitTest):
     def test_shots_only_when_asked(self):
         w = Walk()
         w.shot("room_01")
+        w.hint_pages("101_102")
         self.assertEqual(w.lines, [])
         stage.begin("tiny", "/nonexistent", shots=True)
         w = Walk()
         w.shot("room_01")
         self.assertEqual(w.lines, ["shot room_01"])
+
+    def test_hint_pages_shoot_the_page_and_its_answer_then_close(self):
+        stage.begin("tiny", "/nonexistent", shots=True)
+        for answer, shots in ((True, ["shot hint_7", "shot hint_7_answer"]), (False, ["shot hint_7"])):
+            w = Walk()
+            w.hint_pages("7", answer=answer)
+            self.assertEqual([l for l in w.lines if l.startswith("shot")], shots)
+            # The rewarded video is watched and closed before the page is shot.
+            self.assertLess(w.lines.index("tap /PhoneServices/Ads/Rewarded/Close"), w.lines.index("shot hint_7"))
+            self.assertEqual(w.lines[-2], "tap /GameView/Game/Dialogs/HintDialog/Panel/HintPage/CloseButton")
+            self.assertTrue(w.lines[-1].startswith("wait "))
 
     def test_names_and_files(self):
         stage.save_picture("a", "<svg/>")

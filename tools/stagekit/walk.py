@@ -37,6 +37,9 @@ INTERSTITIAL_CLOSE = "/PhoneServices/Ads/Interstitial/Close"
 TITLE_START = "/TitleView/Title/StartButton"
 TITLE_CONTINUE = "/TitleView/Title/ContinueButton"
 TITLE_STAGE_TITLE = "/TitleView/Title/StageTitle"
+HINT_BUTTON = "/GameView/Game/GamePanel/CommonUI/TopBarButtons/HintButton"
+HINT_PANEL = "/GameView/Game/Dialogs/HintDialog/Panel/"
+REWARDED_CLOSE = "/PhoneServices/Ads/Rewarded/Close"
 SLOT_COUNT = 6
 FIRST_STAGE_INDEX = 2  # build indexes 0 and 1 are the loading and stage-select scenes
 
@@ -79,6 +82,25 @@ class Walk:
         """A screenshot NAME.png, only in a --shots run."""
         if self.shots:
             self.line("shot " + name)
+
+    def hint_pages(self, name, answer=True):
+        """Only in a --shots run: the hint page (after its rewarded video)
+        and its answer as a player sees them, hint_NAME.png and
+        hint_NAME_answer.png, then the dialog closed again."""
+        if not self.shots:
+            return
+        self.line("tap " + HINT_BUTTON)
+        self.line("tap %sConfirm/YesButton" % HINT_PANEL)
+        self.wait(5.2)
+        self.line("tap " + REWARDED_CLOSE)
+        self.wait(0.3)
+        self.shot("hint_%s" % name)
+        if answer:
+            self.line("tap %sHintPage/AnswerButton" % HINT_PANEL)
+            self.wait(0.3)
+            self.shot("hint_%s_answer" % name)
+        self.line("tap %sHintPage/CloseButton" % HINT_PANEL)
+        self.wait(1.2)
 
     def text(self):
         return "\n".join(self.lines) + "\n"

@@ -639,7 +639,7 @@ def dialog_button(name, picture_name, op, x=190, y=-190):
         {"type": "Button", "onClick": [FlowMap({"target": "../..", "call": "FinchItemDialog." + op})]}], active=False)
 
 
-HEADER = """# Stage Finch (build index 3): the pier arcade on the last night of summer.
+HEADER = """# Stage Finch: the pier arcade on the last night of summer.
 # The rooms, hot spots, puzzles and pictures follow
 # assets/stages/finch/DESIGN.md; this file is made by
 # assets/stages/finch/make_scene.py (edit that, then run `make stages`).
