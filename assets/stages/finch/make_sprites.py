@@ -926,7 +926,7 @@ def room_08(gull_there=True, lantern_there=True, wheel=True, horse=True, magnet_
     for x in (110, 270, 470, 620):
         g += put(buoy, x, 372 + (x % 3) * 4, 0.9)
     g += railing(410) + pier_boards(PIER_TOP)
-    for x in (315, 455):  # two gulls on the railing posts
+    for x in (325, 530):  # two gulls on the water, between the buoys and boats so each can be counted
         g += put(gull, x, 376, 0.7)
     g += put(lamp_post, *P(*LAMP_POST), 1.0, True, gull_there, True, horse, gull_pose)
     g += put(plank_gap, *P(*PLANK_GAP), 1.0, wheel)
