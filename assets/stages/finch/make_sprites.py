@@ -1143,10 +1143,14 @@ def boot_sign():
 
 
 def picture_lock(open_=False):
-    """The three-picture lock of the lost-property locker (seen small)."""
+    """The three-picture lock of the lost-property locker (seen small); open,
+    it stands at its answer: shell, star, anchor."""
     g = rect(-50, -24, 100, 48, BRASS, 8)
     for k in range(3):
         g += rect(-42 + k * 30, -14, 24, 28, SHELL, 4, t(0.5))
+    if open_:
+        g += (put(shell_shape, -30, 0, 0.18, CORAL) + put(lambda fill: star(0, 0, 46, fill), 0, 0, 0.2, CORAL)
+              + put(anchor_shape, 30, 0, 0.2, CORAL))
     g += rect(-20, 26, 40, 14, BRASS if open_ else NAVY, 4, t(0.5))
     return g
 
