@@ -1100,9 +1100,10 @@ def biscuit_tin(open_=False, magnet_in=True):
 
 def fish_board():
     """The kiosk's board of the day's catch: a big fish, a small one, a
-    middling one. 120 x 100, centred."""
+    middling one, in one row from left to right (the ladder box's order).
+    120 x 100, centred."""
     g = rect(-60, -50, 120, 100, NAVY, 6) + rect(-54, -44, 108, 88, TEAL, 4, t(0.5))
-    g += put(fish_shape, -28, -16, 0.36, SHELL) + put(fish_shape, 24, -24, 0.18, SHELL) + put(fish_shape, 10, 22, 0.26, SHELL)
+    g += put(fish_shape, -26, 0, 0.36, SHELL) + put(fish_shape, 7, 0, 0.13, SHELL) + put(fish_shape, 34, 0, 0.24, SHELL)
     return g
 
 

@@ -222,6 +222,7 @@ def part3(w):
     hint(w, 118)
     w.comment("Step 12: the kiosk's hatch.")
     go(w, "Room_06"); w.shot("room_06")
+    w.zoom("Zoom_FishBoard", "Room_06_03"); w.shot("room_06_03"); w.back("Room_06")
     w.zoom("Zoom_Hatch", "Room_06_02"); w.shot("room_06_02")
     w.use("Item011", "Use_HatchLock"); w.shot("room_06_02_open")
     hint(w, 119, 120)
