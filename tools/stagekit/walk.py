@@ -34,12 +34,12 @@ TOP_BAR_HOME = "/GameView/Game/GamePanel/CommonUI/TopBarButtons/HomeButton"
 CLEAR_DIALOG = "/GameView/Game/Dialogs/ClearDialog"
 CLEAR_DIALOG_HOME = CLEAR_DIALOG + "/Panel/HomeButton"
 INTERSTITIAL_CLOSE = "/PhoneServices/Ads/Interstitial/Close"
+REWARDED_CLOSE = "/PhoneServices/Ads/Rewarded/Close"
+HINT_BUTTON = "/GameView/Game/GamePanel/CommonUI/TopBarButtons/HintButton"
+HINT_PANEL = "/GameView/Game/Dialogs/HintDialog/Panel/"
 TITLE_START = "/TitleView/Title/StartButton"
 TITLE_CONTINUE = "/TitleView/Title/ContinueButton"
 TITLE_STAGE_TITLE = "/TitleView/Title/StageTitle"
-HINT_BUTTON = "/GameView/Game/GamePanel/CommonUI/TopBarButtons/HintButton"
-HINT_PANEL = "/GameView/Game/Dialogs/HintDialog/Panel/"
-REWARDED_CLOSE = "/PhoneServices/Ads/Rewarded/Close"
 SLOT_COUNT = 6
 FIRST_STAGE_INDEX = 2  # build indexes 0 and 1 are the loading and stage-select scenes
 
@@ -83,10 +83,11 @@ class Walk:
         if self.shots:
             self.line("shot " + name)
 
-    def hint_pages(self, name, answer=True):
-        """Only in a --shots run: the hint page (after its rewarded video)
-        and its answer as a player sees them, hint_NAME.png and
-        hint_NAME_answer.png, then the dialog closed again."""
+    def hint_pages(self, page, answer_page=None):
+        """Only with --shots: the hint dialog opened (the rewarded video
+        watched and closed), its page shot as `page` and, given answer_page,
+        the answer shown and shot under that name, then the dialog closed.
+        A played walk never opens it: every opening runs the video."""
         if not self.shots:
             return
         self.line("tap " + HINT_BUTTON)
@@ -94,11 +95,11 @@ class Walk:
         self.wait(5.2)
         self.line("tap " + REWARDED_CLOSE)
         self.wait(0.3)
-        self.shot("hint_%s" % name)
-        if answer:
+        self.shot(page)
+        if answer_page:
             self.line("tap %sHintPage/AnswerButton" % HINT_PANEL)
             self.wait(0.3)
-            self.shot("hint_%s_answer" % name)
+            self.shot(answer_page)
         self.line("tap %sHintPage/CloseButton" % HINT_PANEL)
         self.wait(1.2)
 

@@ -95,7 +95,8 @@ def closeup_tap(w, item, button, new_item, wait):
 def hint(w, *ids):
     """The selector's result here; with --shots its page (and answer) too."""
     w.hint(*ids)
-    w.hint_pages("_".join(map(str, ids)), answer=len(ids) > 1)
+    page = "hint_" + "_".join(map(str, ids))
+    w.hint_pages(page, page + "_answer" if len(ids) > 1 else None)
 
 
 def taps(w, name, n):
