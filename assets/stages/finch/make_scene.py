@@ -229,7 +229,7 @@ rooms.append(closeup("Room_03_01", "room_03_01", {
     "after2Sprite": sprite("room_03_01_full")},
     "Room_03",
     horse_overlays(zc, "counter") +
-    [hotspot("Get_Cap", *spot(zc, CAROUSEL, CAROUSEL_SCALE, 0, -58, 330, 240), "pickup"),
+    [hotspot("Get_Cap", *spot(zc, CAROUSEL, CAROUSEL_SCALE, 0, CAP_ON_COUNTER_Y - 10, 330, 240), "pickup"),
      zoom("Zoom_Carousel", *carousel_rect, "Room_03_01_01", active=False),
      hotspot("Spin", *spin_rect, "notes", active=False),
      carousel_drawer]))

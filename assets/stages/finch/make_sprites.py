@@ -553,8 +553,8 @@ def carousel(horses=("coral", "teal"), lamp=None, front="coral", under_cap=False
     teal back, plum left at rest); front: the horse turned to the front (a
     spin); lamp: the colour of its front lamp, or None."""
     col = {"coral": CORAL, "teal": TEAL, "brass": BRASS, "plum": PLUM}
-    if under_cap:
-        return put(sailor_cap, 0, -58, 0.95)
+    if under_cap:  # the sailor's cap dropped over it, its brim on the counter
+        return put(sailor_cap, 0, CAP_ON_COUNTER_Y, CAP_ON_COUNTER_SCALE)
     order = ["coral", "brass", "teal", "plum"]  # front, right, back, left at rest
     k = order.index(front)
     at = {order[(k + i) % 4]: spot for i, spot in enumerate(("front", "right", "back", "left"))}
