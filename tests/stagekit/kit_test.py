@@ -243,6 +243,15 @@ class WalkTest(KitTest):
             self.assertEqual([l for l in w.lines if l.startswith("shot")], shots)
             self.assertEqual(w.lines[-2], "tap /GameView/Game/Dialogs/HintDialog/Panel/HintPage/CloseButton")
 
+    def test_hint_page_is_shot_after_the_rewarded_video_is_closed(self):
+        stage.begin("tiny", "/nonexistent", shots=True)
+        w = Walk()
+        w.hint_pages("hint_7", "hint_7_answer")
+        self.assertLess(w.lines.index("tap /PhoneServices/Ads/Rewarded/Close"), w.lines.index("shot hint_7"))
+        self.assertLess(w.lines.index("shot hint_7"),
+                        w.lines.index("tap /GameView/Game/Dialogs/HintDialog/Panel/HintPage/AnswerButton"))
+        self.assertTrue(w.lines[-1].startswith("wait "))
+
     def test_names_and_files(self):
         stage.save_picture("a", "<svg/>")
         with self.assertRaises(ValueError):
