@@ -1,6 +1,6 @@
 #include "game/rooms/anime_room_manager.h"
 
-#include "game/core/sound_manager.h"
+#include "game/rooms/frame_loop.h"
 
 namespace game {
 
@@ -23,17 +23,7 @@ void AnimeRoomManager::OnActivate() {
 
 void AnimeRoomManager::OnDeactivate() { StopSequence(endless_); }
 
-eng::Sequence AnimeRoomManager::animeEndless() {
-  // Frames added at run time to an empty list still never spin the loop.
-  if (animeList.Empty()) co_return;
-  while (true) {
-    for (const AnimeParameter& frame : animeList.Frames()) {
-      SetRoomSprite(frame.AnimeSprite);
-      if (!frame.Sound.empty()) SoundManager::Play(frame.Sound);
-      co_await eng::Wait(frame.Duration);
-    }
-  }
-}
+eng::Sequence AnimeRoomManager::animeEndless() { return FrameLoop(RoomImage(), animeList, true); }
 
 ESCAPE_COMPONENT(AnimeRoomManager);
 
