@@ -124,12 +124,14 @@ def dovecote_tower(s=1.0, ladder=False, hatch_open=False):
 # ================================================================ Room_01, the terrace
 
 
-def easel_back(s=1.0):
-    """Her easel from behind: three legs and the canvas's plain back."""
-    g = line(-60 * s, -120 * s, -90 * s, 200 * s, 10 * s, BARK) + line(60 * s, -120 * s, 90 * s, 200 * s, 10 * s, BARK)
-    g += line(0, -150 * s, 0, 200 * s, 10 * s, BARK)
-    g += rect(-100 * s, -130 * s, 200 * s, 160 * s, "#D9C9A0", 3 * s)
-    g += line(-100 * s, -50 * s, 100 * s, -50 * s, 6 * s, BARK) + line(0, -130 * s, 0, 30 * s, 6 * s, BARK)
+def easel_side(s=1.0):
+    """Her easel seen from the side, turned to the lake and to her (she
+    stands at its left): its legs in an A and the canvas edge-on, so the
+    terrace never shows the picture and cannot show it wrong."""
+    g = line(-10 * s, -150 * s, -70 * s, 200 * s, 10 * s, BARK) + line(-10 * s, -150 * s, 60 * s, 200 * s, 10 * s, BARK)
+    g += line(-10 * s, -150 * s, 0, 200 * s, 8 * s, BARK, 0.7)
+    g += '<g transform="rotate(-10 %s %s)">%s</g>' % (-30 * s, -40 * s, rect(-40 * s, -130 * s, 18 * s, 180 * s, PETAL, 3 * s))
+    g += rect(-70 * s, 40 * s, 80 * s, 12 * s, BARK, 3 * s)  # the ledge
     return g
 
 
@@ -168,7 +170,7 @@ def terrace():
     for x in range(20, 720, 60):
         g += rect(x, 410, 24, 34, STONE, 6, 3)
     g += pergola(0)
-    g += at(easel_back, T["easel"], 1.0)
+    g += at(easel_side, (T["easel"][0] + 40, T["easel"][1]), 1.0)
     g += at(A.painter, T["painter"], 0.6, 1.0, "brush")
     g += at(terrace_table, T["table"], 1.0)
     g += at(iris_bed, T["bed"], 1.0)
@@ -1089,9 +1091,9 @@ def sill(worm=None):
         g += A.put(A.flower_pot, cx, cy, 1.2, kind)
     if worm is not None:
         top = (360, 60)
-        spot = {0: (360, 110), 1: (360, 240), 2: (560, 250), 3: (160, 250)}[worm]
-        g += line(top[0], 0, spot[0], spot[1] - 20, 2, PETAL)
-        g += A.put(A.inchworm, spot[0], spot[1], 1.4, 1.0, True)
+        spot = {0: (360, 110), 1: (360, 235), 2: (560, 240), 3: (160, 245)}[worm]
+        g += line(top[0], 0, spot[0], spot[1] - 30, 3, OUTLINE, 0.7)
+        g += A.put(A.inchworm, spot[0], spot[1], 2.4, 1.0, True)
     return g
 
 

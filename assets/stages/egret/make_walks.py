@@ -214,8 +214,8 @@ def part4(w):
     w.hint(132)
     w.back("Room_07"); w.expect_visible("Zoom_CupboardOpen"); w.shot("room_07_open")
     w.comment("On the window sill the inchworm lets itself down on the flowers, over and over.")
-    w.zoom("Zoom_Sill", "Room_07_02"); w.shot("room_07_02_0")
-    for k in range(1, 4):
+    w.zoom("Zoom_Sill", "Room_07_02"); w.wait(0.3); w.shot("room_07_02_1")
+    for k in (2, 3, 0):
         w.wait(0.6); w.shot("room_07_02_%d" % k)
     w.back("Room_07")
     w.comment("Step 21: the biscuit for the mouse at the easel's foot: it leaves her white.")
