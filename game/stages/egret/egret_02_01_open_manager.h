@@ -1,5 +1,6 @@
-// Inside the shed: the old tortoise, just awake from its winter sleep, shows
-// in a thought balloon what it would like; given that, it wanders off.
+// The shed's open doorway: the old tortoise asleep across the threshold
+// shows in a thought balloon what it would like; given that, it wanders off
+// and the way into the shed is free.
 #pragma once
 
 #include "engine/node.h"

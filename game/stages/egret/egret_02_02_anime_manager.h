@@ -1,5 +1,5 @@
-// The cellar with its lights on: the old bulb flickers for as long as the
-// view is shown, silent, and lights the jars on the shelves as it does.
+// The cellar with its lamp on: the lamp swings on its flex for as long as
+// the view is shown, silent, its light moving over the walls.
 #pragma once
 
 #include <string>

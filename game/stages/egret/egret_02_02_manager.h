@@ -1,6 +1,6 @@
-// The cellar hatch by the cottage wall: unlocked with its key, it leads down
-// to the dark stairs, then (with the torch found there) into the cellar by
-// torchlight, and once the cellar's lights are on, into the lit cellar.
+// The cellar hatch in the shed yard: unlocked with its key, it leads down to
+// the dark cellar, by torchlight once the torch is got, and into the lit
+// cellar once the fuse is in.
 #pragma once
 
 #include "engine/object.h"

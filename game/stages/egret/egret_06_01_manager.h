@@ -1,6 +1,6 @@
-// The rowing boat at the jetty: with its oars in the rowlocks it rows the
-// player over to the egrets' island; from then on the boat's seat locker,
-// with its dial lock, is in reach (and the island a tap away).
+// Under the shed's potting bench, too dark to see into: the torch propped up
+// there lights it and shows the player the corner it lights; from then on a
+// zoom leads back to that corner.
 #pragma once
 
 #include <vector>

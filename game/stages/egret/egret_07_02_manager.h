@@ -1,6 +1,6 @@
-// The summerhouse's fig: an inchworm lets itself down on its thread into one
-// flower pot after another and climbs back up, for as long as the view is
-// shown, silent.
+// The summerhouse's window sill: an inchworm lets itself down on its thread
+// onto one flower after another and climbs back up, for as long as the view
+// is shown, silent.
 #pragma once
 
 #include <string>

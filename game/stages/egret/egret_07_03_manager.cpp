@@ -8,7 +8,7 @@ namespace game {
 void Egret_07_03_Manager::UpdateScreen() {
   GetRoomManager::UpdateScreen();
   const DataManager& data = DataManager::Instance();
-  if (data.GotItem(getParam.ItemType) && !data.UsedItem(egret::kClocheKey)) SetRoomSprite(boltSprite);
+  if (data.GotItem(getParam.ItemType) && !data.UsedItem(egret::kFrameKey)) SetRoomSprite(boltSprite);
 }
 
 ESCAPE_COMPONENT(Egret_07_03_Manager);

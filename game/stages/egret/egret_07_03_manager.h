@@ -1,6 +1,6 @@
-// The cat's corner of the summerhouse: the cat has brought the cloche's key
-// from the shed; taken, the key leaves the cloche still locked beside the
-// cat, and once the key has opened it, the open cloche is seen here too.
+// The glass frame outside the summerhouse: the torch lies on its lid; taken,
+// it uncovers the lid's padlocked bolt, and once the small key has opened
+// it, the frame is seen open.
 #pragma once
 
 #include "engine/object.h"

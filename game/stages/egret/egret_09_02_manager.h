@@ -1,6 +1,6 @@
 // Under the loft's roof beam: the boat hook brings the pulley within reach,
-// the rope through it lowers the feed basket (and the player goes down to
-// it); the dove on the beam flutters at every tap.
+// the rope through it lowers the basket (and the player goes down to it);
+// the basket swings at every tap.
 #pragma once
 
 #include "engine/object.h"

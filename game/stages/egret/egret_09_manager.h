@@ -1,6 +1,6 @@
-// The dovecote's loft: the feed basket hangs from the roof beam until the
-// rope lowers it; from then on the beam is out of the way and the seal box
-// in the basket, with its lock, is what the loft shows.
+// The dovecote's loft: the basket hangs from the roof beam until the rope
+// lowers it; from then on the beam is out of the way and the basket on the
+// floor, with its lock, is what the loft shows.
 #pragma once
 
 #include <string>
