@@ -4,7 +4,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "game/core/save_store_manager.h"
 #include "stage_session.h"
@@ -34,16 +33,6 @@ struct Session : stage_test::StageSession {
   }
 
   bool played(const std::string& name) { return plays(name) > 0; }
-  // The pictures the room shows from now on, one per change, for `seconds`
-  // of play.
-  std::vector<std::string> framesOf(const std::string& room, float seconds) {
-    std::vector<std::string> seen{roomSprite(room)};
-    for (float t = 0; t < seconds; t += 1.0f / 60) {
-      driver.Frames(1);
-      if (roomSprite(room) != seen.back()) seen.push_back(roomSprite(room));
-    }
-    return seen;
-  }
   // Selects item `number` and taps the hot spot `node` of `room` with it.
   void useOn(int number, const std::string& room, const std::string& node) {
     select(number);

@@ -7,27 +7,6 @@ from stagekit.walk import CLEAR_DIALOG, DIALOG, Walk, grid_card
 
 CARD = grid_card()  # Egret's card: its place in the build list
 OPENING = 4.0  # three pictures: 1.2 + 1.4 + 1.4 s
-HINT = "/GameView/Game/Dialogs/HintDialog/Panel/"
-
-
-def hint_pages(w, name, answer=True):
-    """Screenshots only: the hint page and its answer as a player sees them."""
-    if not w.shots:
-        return
-    w.line("tap /GameView/Game/GamePanel/CommonUI/TopBarButtons/HintButton")
-    w.line("tap %sConfirm/YesButton" % HINT)
-    w.wait(5.2)
-    w.line("tap /PhoneServices/Ads/Rewarded/Close")
-    w.wait(0.3)
-    w.shot("hint_%s" % name)
-    if answer:
-        w.line("tap %sHintPage/AnswerButton" % HINT)
-        w.wait(0.3)
-        w.shot("hint_%s_answer" % name)
-    w.line("tap %sHintPage/CloseButton" % HINT)
-    w.wait(1.2)
-
-
 def taps(w, name, n):
     for _ in range(n):
         w.tap(name)
@@ -54,7 +33,7 @@ def opening(w):
     w.expect_hidden("Zoom_Foot")
     w.shot("room_01_01_a")
     w.hint(101, 102)
-    hint_pages(w, "101")
+    w.hint_pages("101")
 
 
 def part1(w):
@@ -240,7 +219,7 @@ def give_white(w):
     w.expect_hidden("Balloon_White"); w.expect_visible("Balloon_Pink"); w.expect_visible("Zoom_Pallet")
     w.shot("room_01_01_e")
     w.hint(134, 135)
-    hint_pages(w, "134")
+    w.hint_pages("134")
 
 
 def part5(w):
@@ -333,7 +312,7 @@ def part7(w):
     w.use("Item024", "Use_Rope", 1.6); w.moved_to("Room_09")
     w.expect_visible("Zoom_Basket"); w.expect_hidden("Zoom_Pulley"); w.shot("room_09_down")
     w.hint(150, 151)
-    hint_pages(w, "150")
+    w.hint_pages("150")
     w.comment("Step 35: the inchworm's order on the basket's lock: tulip, bluebell, daisy.")
     w.zoom("Zoom_Basket", "Room_09_04"); w.shot("room_09_04")
     for flower in ("Tulip", "Bluebell", "Daisy"):
