@@ -40,9 +40,6 @@ HINT_PANEL = "/GameView/Game/Dialogs/HintDialog/Panel/"
 TITLE_START = "/TitleView/Title/StartButton"
 TITLE_CONTINUE = "/TitleView/Title/ContinueButton"
 TITLE_STAGE_TITLE = "/TitleView/Title/StageTitle"
-HINT_BUTTON = "/GameView/Game/GamePanel/CommonUI/TopBarButtons/HintButton"
-HINT_PANEL = "/GameView/Game/Dialogs/HintDialog/Panel/"
-REWARDED_CLOSE = "/PhoneServices/Ads/Rewarded/Close"
 SLOT_COUNT = 6
 FIRST_STAGE_INDEX = 2  # build indexes 0 and 1 are the loading and stage-select scenes
 
@@ -204,25 +201,6 @@ class Walk:
     def hint(self, *ids):
         """The hint dialog would show these text ids now."""
         self.line("expect hint " + " ".join(map(str, ids)))
-
-    def hint_pages(self, name, answer=True):
-        """Only in a --shots run: the hint dialog through its rewarded video,
-        the hint page and (answer) its answer shot as hint_NAME and
-        hint_NAME_answer, then closed again."""
-        if not self.shots:
-            return
-        self.line("tap " + HINT_BUTTON)
-        self.line("tap %sConfirm/YesButton" % HINT_PANEL)
-        self.wait(5.2)
-        self.line("tap " + REWARDED_CLOSE)
-        self.wait(0.3)
-        self.shot("hint_%s" % name)
-        if answer:
-            self.line("tap %sHintPage/AnswerButton" % HINT_PANEL)
-            self.wait(0.3)
-            self.shot("hint_%s_answer" % name)
-        self.line("tap %sHintPage/CloseButton" % HINT_PANEL)
-        self.wait(1.2)
 
     # -- the app around the stage
     def start_from_grid(self, card, title, first_room, any_language=False):

@@ -33,7 +33,7 @@ def opening(w):
     w.expect_hidden("Zoom_Foot")
     w.shot("room_01_01_a")
     w.hint(101, 102)
-    w.hint_pages("101")
+    w.hint_pages("hint_101", "hint_101_answer")
 
 
 def part1(w):
@@ -219,7 +219,7 @@ def give_white(w):
     w.expect_hidden("Balloon_White"); w.expect_visible("Balloon_Pink"); w.expect_visible("Zoom_Pallet")
     w.shot("room_01_01_e")
     w.hint(134, 135)
-    w.hint_pages("134")
+    w.hint_pages("hint_134", "hint_134_answer")
 
 
 def part5(w):
@@ -312,7 +312,7 @@ def part7(w):
     w.use("Item024", "Use_Rope", 1.6); w.moved_to("Room_09")
     w.expect_visible("Zoom_Basket"); w.expect_hidden("Zoom_Pulley"); w.shot("room_09_down")
     w.hint(150, 151)
-    w.hint_pages("150")
+    w.hint_pages("hint_150", "hint_150_answer")
     w.comment("Step 35: the inchworm's order on the basket's lock: tulip, bluebell, daisy.")
     w.zoom("Zoom_Basket", "Room_09_04"); w.shot("room_09_04")
     for flower in ("Tulip", "Bluebell", "Daisy"):
