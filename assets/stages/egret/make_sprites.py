@@ -359,7 +359,7 @@ def potting_box(s=1.0, lid_open=False):
 
 def box_symbols(s, y):
     """The lid's three painted symbols: a dove, an iris, a fish."""
-    return (A.put(A.dove, -160 * s, y, 0.9 * s) + A.iris(0, y + 40 * s, 0.6 * s)
+    return (A.put(A.dove, -160 * s, y, 0.9 * s) + A.iris(0, y + 36 * s, 1.3 * s)
             + A.put(fish, 160 * s, y, 1.0 * s))
 
 
@@ -679,7 +679,7 @@ def potting_box_view(state="shut"):
     g = flagstones(0) + rect(60, 200, 600, 440, BARK, 16)
     if state == "shut":
         g += rect(60, 120, 600, 120, STRAW, 12)
-        g += A.put(A.dove, 190, 180, 1.0) + A.iris(360, 230, 0.7) + A.put(fish, 530, 180, 1.3)
+        g += A.put(A.dove, 190, 180, 1.0) + A.iris(360, 238, 1.45) + A.put(fish, 530, 180, 1.3)
         for x, y in L.POTTING_BOX["dials"]:
             cx, cy = to_pixels(x, y)
             g += rect(cx - 62, cy - 62, 124, 124, DARK, 8)
