@@ -852,6 +852,13 @@ def loft(state="before"):
     g += A.put(A.dove, 75, 280, 0.5) + A.put(A.dove, 155, 370, 0.5, 1.0, "sit", -1)
     for y in (240, 330, 420):
         g += circle(600, y, 8, IRON)  # the wall's pegs
+    for i in range(14):  # straw on the boards
+        x = 20 + (i * 53) % 680
+        g += line(x, 600 + (i * 37) % 90, x + 30, 590 + (i * 23) % 90, 4, STRAW, 0.9)
+    g += path("M120 700 q-20 -90 40 -110 q60 -20 100 10 q30 40 10 100 Z", "#D9C9A0")  # a sack of grain
+    g += path("M150 598 q30 -20 60 0", "none", 5, BARK) + ellipse(200, 690, 30, 8, STRAW, 0)
+    g += A.put(A.dove, 250, 40, 0.45, 1.0, "sit", 1)  # on the roof beam
+    g += ellipse(640, 660, 46, 14, STONE) + ellipse(640, 656, 34, 8, LAKE, 0)  # the doves' water dish
     bx, by = to_pixels(*LF["Zoom_Pulley"][:2])
     arm = 90 if state == "before" else 0
     g += line(bx - 120, by - 60, bx + arm, by - 40, 10, BARK)
@@ -1024,7 +1031,8 @@ def summerhouse(fed=False, open_=False):
     g += line(*to_pixels(S["Zoom_Feeder"][0], S["Zoom_Feeder"][1] - 30), *to_pixels(S["Zoom_Feeder"][0], -300), 8, BARK)
     g += at(cupboard, S["Zoom_Cupboard"][:2], 1.0, 1.0, open_)
     # the wicker chair, and the glass frame outside the door at the front
-    g += path("M300 600 q60 -80 120 0 v80 h-120 Z", STRAW) + line(310, 680, 300, 720, 6, BARK) + line(410, 680, 420, 720, 6, BARK)
+    g += path("M560 640 q60 -90 120 0 v60 h-120 Z", STRAW) + line(570, 700, 562, 720, 6, BARK) + line(670, 700, 678, 720, 6, BARK)
+    g += path("M575 650 q45 -60 90 0", "none", 3, BARK, 0.6)
     g += at(glass_frame, S["Zoom_Frame"][:2], 0.45)
     return g
 
