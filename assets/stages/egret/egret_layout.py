@@ -30,7 +30,7 @@ POTTING_BOX = {"dials": [(-170, -40), (0, -40), (170, -40)], "Latch": (0, -190, 
 LAMP_FOOT = {"Use_Screwdriver": (0, -40, 260, 260), "Get_Fuse": (0, -40, 200, 180)}
 HATCH = {"Use_Key": (90, 0, 140, 140), "Open_Hatch": (-60, -10, 300, 240)}
 # ---- the cellar ----
-CELLAR = {"Zoom_Shelf": (-200, 60, 200, 200), "Zoom_Rack": (200, 60, 170, 240), "Zoom_FuseBox": (20, 140, 140, 150),
+CELLAR = {"Zoom_Shelf": (-200, 60, 200, 200), "Zoom_Rack": (200, 60, 170, 240), "Zoom_FuseBox": (10, -20, 140, 150),
           "Zoom_Pegboard": (-200, -170, 200, 150), "Zoom_Beam": (120, 250, 260, 90)}
 SHELF = {"Get_Knife": (0, 20, 340, 160)}
 RACK = {"Get_Screwdriver": (40, 0, 160, 300)}

@@ -194,12 +194,15 @@ rooms.append(closeup("Room_02_01_open", "room_02_01_open", doorway, "Room_02",
      balloon("Balloon", "strawberry", W["balloon"]),
      zoom("Zoom_Shed", *W["Zoom_Shed"], "Room_06", active=False)]))
 
-rooms.append(room("Room_06", "room_06", plain("room_06"),
-                  [zoom("Zoom_UnderBench", *L.SHED["Zoom_UnderBench"], "Room_06_01")], down="Room_02_01_open"))
+rooms.append(room("Room_06", "room_06", {
+    "type": "LogicRoomManager", "defaultSprite": sprite("room_06"),
+    "logicParams": [FlowMap({"LogicFlag": "LogicFlag031", "ObjectAfterClear": "./BenchLit"})]},
+    [full("BenchLit", "room_06_bench_lit"),
+     zoom("Zoom_UnderBench", *L.SHED["Zoom_UnderBench"], "Room_06_01")], down="Room_02_01_open"))
 rooms.append(closeup("Room_06_01", "room_06_01", {
     "type": "Egret_06_01_Manager",
     "useParam": use_param("Item005", "room_06_01", "room_06_01_lit", "Use_Torch",
-                          frames(("torch_1", 0.5, "switch"), ("room_06_01_lit", 0.4))),
+                          frames(("torch_1", 0.5, "switch"), ("room_06_01_lit", 0.4)), "LogicFlag031"),
     "afterInputUI": "./Zoom_Crank", "destinationRoom": room_path("Room_06_01_01"), "logicParams": []},
     "Room_06", [hotspot("Use_Torch", *L.UNDER_BENCH["Use_Torch"], "switch"),
                 zoom("Zoom_Crank", *L.UNDER_BENCH["Zoom_Crank"], "Room_06_01_01", active=False)]))
@@ -338,7 +341,8 @@ rooms.append(room("Room_07", "room_07", {
     "offSprite": sprite("room_07_open"),
     "beforeLZoom": "./Zoom_Perch", "afterLZoom": "./Zoom_Feeder",
     "beforeRZoom": "./Zoom_Cupboard", "afterRZoom": "./Zoom_CupboardOpen"},
-    [zoom("Zoom_Perch", *S["Zoom_Perch"], "Room_07_01"), zoom("Zoom_Feeder", *S["Zoom_Feeder"], "Room_07_01", active=False),
+    [overlays([("LogicFlag019", None, "FrameOpen")], [full("FrameOpen", "room_07_frame_open")]),
+     zoom("Zoom_Perch", *S["Zoom_Perch"], "Room_07_01"), zoom("Zoom_Feeder", *S["Zoom_Feeder"], "Room_07_01", active=False),
      zoom("Zoom_Cupboard", *S["Zoom_Cupboard"], "Room_07_04"),
      zoom("Zoom_CupboardOpen", *S["Zoom_CupboardOpen"], "Room_07_04", active=False),
      zoom("Zoom_Sill", *S["Zoom_Sill"], "Room_07_02"), zoom("Zoom_Frame", *S["Zoom_Frame"], "Room_07_03")],

@@ -513,6 +513,8 @@ def shed_inside():
 
 
 save_view("room_06", shed_inside())
+overlay("room_06_bench_lit", polygon(P(200, 580, 520, 470, 520, 590, 200, 595), STRAW, 0, 0.35)
+        + A.put(A.torch_item, 230, 570, 0.5, 1.0, True))
 
 
 def under_bench(lit=False, crank=True, torch=False):
@@ -594,13 +596,15 @@ def cellar(light="lit", lamp=0, fuse=False):
     g += line(0, 70, 720, 70, 26, BARK)  # the beam over the steps
     for i in range(5):
         g += rect(540 + i * 22, 120 + i * 80, 180, 24, BARK, 2)  # the steps down
-    g += at(shelf_drawing, (C["Zoom_Shelf"][0], C["Zoom_Shelf"][1] - 20), 0.9, 1.0, True)
-    g += at(rack_drawing, C["Zoom_Rack"][:2], 0.9, 1.0, True)
+    # The knife, the screwdriver and the net are seen in their close-ups only:
+    # this view never shows them still there once taken.
+    g += at(shelf_drawing, (C["Zoom_Shelf"][0], C["Zoom_Shelf"][1] - 20), 0.9, 1.0, False)
+    g += at(rack_drawing, C["Zoom_Rack"][:2], 0.9, 1.0, False)
     g += at(fuse_box_drawing, C["Zoom_FuseBox"][:2], 0.9, 1.0, fuse)
     # the pegboard in the far corner, the net hung from the beam
     g += at(lambda: rect(-90, -60, 180, 120, STRAW, 4) + "".join(circle(x, y, 4, BARK, 0) for x in range(-70, 80, 28)
                                                                  for y in range(-40, 50, 28)), C["Zoom_Pegboard"][:2])
-    g += at(lambda: path("M-100 0 Q0 60 100 0", "none", 6, STRAW) + line(0, 0, 0, 40, 4, STRAW), (C["Zoom_Beam"][0], C["Zoom_Beam"][1] - 20))
+    g += at(lambda: circle(0, 0, 8, "none", 4), (C["Zoom_Beam"][0], C["Zoom_Beam"][1] - 40))  # the beam's hook
     if light == "dark":
         g += dark(0.93) + polygon(P(540, 0, 720, 0, 720, 720, 600, 720), PETAL, 0, 0.12)
     elif light == "torch":
@@ -1052,6 +1056,7 @@ def glass_frame(s=1.0, open_=False, torch=False, bolt=False):
 
 
 save_view("room_07", summerhouse())
+overlay("room_07_frame_open", at(glass_frame, S["Zoom_Frame"][:2], 0.45, 1.0, True))
 save_view("room_07_fed", summerhouse(True))
 save_view("room_07_open", summerhouse(True, True))
 

@@ -256,12 +256,13 @@ def part5(w):
     w.hint(140)
     w.back("Room_07_03")
     w.line("expect sprite %sRoom_07_03 egret/room_07_03_open" % ROOMS); w.shot("room_07_03_open")
+    w.back("Room_07"); w.expect_visible("State/FrameOpen"); w.shot("room_07_frame_open")
 
 
 def part6(w):
     """The tortoise, the torch under the bench, the ladder, the dovecote's hatch."""
     w.comment("Step 27: the strawberry for the tortoise: the way into the shed.")
-    w.back("Room_07"); w.left("Room_04"); w.left("Room_02")
+    w.left("Room_04"); w.left("Room_02")
     w.zoom("Zoom_ShedDoor", "Room_02_01"); w.tap("Open_Door", 1.0); w.moved_to("Room_02_01_open")
     w.use("Item012", "Use_Strawberry", 1.4)
     w.expect_hidden("Balloon"); w.expect_visible("Zoom_Shed"); w.shot("room_02_01_open_after")
@@ -284,7 +285,7 @@ def part6(w):
     w.hint(143)
     w.comment("Step 30: the ladder up the dovecote, the crank on the hatch's winch.")
     w.back("Room_06_01"); w.expect_visible("Zoom_Crank"); w.shot("room_06_01_lit")
-    w.back("Room_06"); w.back("Room_02_01_open"); w.back("Room_02"); w.right("Room_04")
+    w.back("Room_06"); w.expect_visible("BenchLit"); w.shot("room_06_lit"); w.back("Room_02_01_open"); w.back("Room_02"); w.right("Room_04")
     w.zoom("Zoom_Foot", "Room_04_01"); w.shot("room_04_01")
     w.use("Item027", "Use_Ladder", 0.6); w.shot("room_04_01_ladder")
     w.zoom("Zoom_Up", "Room_04_01_01"); w.shot("room_04_01_01")
