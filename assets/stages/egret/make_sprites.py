@@ -735,7 +735,7 @@ def pond(s=1.0, key=False, koi=True):
     if koi:
         g += A.put(fish, -30 * s, 14 * s, 0.7 * s) + A.put(fish, 50 * s, -12 * s, 0.7 * s, 1.0, STRAW)
     if key:
-        g += A.put(A.key, -10 * s, 28 * s, 0.35 * s, 1.0, STONE, "clover")
+        g += A.put(A.key, -10 * s, 28 * s, 0.45 * s, 1.0, LAKE, "clover") + glint(6 * s, 16 * s, 8 * s)
     return g
 
 
@@ -807,7 +807,7 @@ save_view("climb_1", loft_hatch(True) + glow(320, 250, 200, PETAL, 0.4))
 def pond_view(state="key"):
     g = rect(0, 0, 720, 720, LEAF, 0, 0) + A.put(pond, 360, 380, 2.4, 1.0, state == "key")
     if state in ("net", "net_2"):
-        g += A.put(net_item, 420, 300, 1.6) + A.put(A.key, 420, 240, 0.8, 1.0, STONE, "clover") + glint(470, 210, 14)
+        g += A.put(net_item, 420, 300, 1.6) + A.put(A.key, 420, 240, 0.8, 1.0, LAKE, "clover") + glint(470, 210, 14)
     if state == "net_1":
         g += A.put(net_item, 380, 430, 1.6)
     return g
@@ -1169,10 +1169,10 @@ ITEM_DRAWINGS = [
     ("screwdriver", A.screwdriver_item, 0.55, -40), ("fuse", A.fuse_item, 0.6, 0), ("hammer", A.hammer_item, 0.55, 20),
     ("brush", A.brush_item, 0.5, -40), ("white", lambda: A.tube_item(PETAL), 0.6, -20),
     ("strawberry", A.strawberry_item, 0.8, 0), ("net", net_item, 0.45, 30),
-    ("tinkey", lambda: A.key(1.0, STONE, "clover"), 0.65, -30), ("seeds", A.seeds_item, 0.65, 0),
+    ("tinkey", lambda: A.key(1.0, LAKE, "clover"), 0.65, -30), ("seeds", A.seeds_item, 0.65, 0),
     ("cupboardkey", lambda: A.key(1.0, BRICK), 0.65, -30), ("ladder_folded", A.ladder_folded, 0.33, 40),
     ("biscuit", A.biscuit_item, 0.9, 0), ("smallkey", lambda: A.key(1.0, STONE, "clover"), 0.55, 30),
-    ("pink", lambda: A.tube_item(BLOSSOM), 0.6, -20), ("crank", A.crank_item, 0.5, 0), ("hook", A.hook_item, 0.3, -40),
+    ("pink", lambda: A.tube_item(BLOSSOM), 0.6, -20), ("crank", A.crank_item, 0.5, 0), ("hook", A.hook_item, 0.36, -40),
     ("rope", A.rope_item, 0.55, 0), ("seal", A.seal_item, 0.5, 0),
     ("tin_close", lambda: A.tin_item(1.0, True), 0.55, 0), ("ladder", A.ladder_open, 0.3, 0)]
 for name, draw, scale, turn in ITEM_DRAWINGS:
