@@ -345,6 +345,61 @@ def final(w):
     w.hint(152)
 
 
+def tour(w):
+    """After the clear, every solved view again: each shows what was taken
+    and opened, as the player left it."""
+    def sees(picture):
+        w.line("expect sprite %s%s egret/%s" % (ROOMS, w.room, picture))
+
+    def look(zoom_name, room, picture, back_to):
+        w.zoom(zoom_name, room); sees(picture); w.back(back_to)
+
+    w.comment("Every solved view again, as the player left it.")
+    w.back("Room_01"); sees("room_01"); w.expect_visible("Hole")
+    look("Zoom_Table", "Room_01_02", "room_01_02_empty", "Room_01")
+    look("Zoom_IrisBed", "Room_01_03", "room_01_03_empty", "Room_01")
+    w.right("Room_02")
+    for name in ("PadlockOpen", "PlateOff", "BoxOpen"):
+        w.expect_visible(name)
+    for name in ("Board", "PadlockShut", "HatchLocked", "PlateOn"):
+        w.expect_hidden(name)
+    look("Zoom_PottingBox", "Room_02_03", "room_02_03_empty", "Room_02")
+    look("Zoom_LampPost", "Room_02_04", "room_02_04_empty", "Room_02")
+    w.zoom("Zoom_ShedDoor", "Room_02_01"); sees("room_02_01_unboarded"); w.expect_visible("State/PadlockOpen")
+    w.tap("Open_Door", 1.0); w.moved_to("Room_02_01_open"); sees("room_02_01_open_after")
+    w.expect_hidden("Get_SmallKeySpot/Get_SmallKeyPicture"); w.expect_hidden("Get_PinkSpot/Get_PinkPicture")
+    w.zoom("Zoom_Shed", "Room_06"); w.expect_visible("BenchLit")
+    w.zoom("Zoom_UnderBench", "Room_06_01"); sees("room_06_01_lit")
+    look("Zoom_Crank", "Room_06_01_01", "room_06_01_01_empty", "Room_06_01")
+    w.back("Room_06"); w.back("Room_02_01_open"); w.back("Room_02")
+    w.zoom("Zoom_Hatch", "Room_02_02"); sees("room_02_02_open")
+    w.tap("Open_Hatch", 1.0); w.moved_to("Room_03_lit")
+    for zoom_name, room, picture in (("Zoom_Shelf", "Room_03_01_lit", "room_03_01_empty"),
+                                     ("Zoom_Pegboard", "Room_03_04", "room_03_04_empty"),
+                                     ("Zoom_Beam", "Room_03_05", "room_03_05_empty")):
+        look(zoom_name, room, picture, "Room_03_lit")
+    w.back("Room_02"); w.right("Room_04"); sees("room_04_open")
+    look("Zoom_Pond", "Room_04_02", "room_04_02_empty", "Room_04")
+    look("Zoom_Bench", "Room_04_03", "room_04_03_empty", "Room_04")
+    w.zoom("Zoom_Foot", "Room_04_01"); sees("room_04_01_open")
+    w.zoom("Zoom_Up", "Room_04_01_01"); sees("room_04_01_01_open")
+    w.tap("Open_Hatch", 0.6); w.moved_to("Room_09"); sees("room_09_down"); w.expect_visible("State/BasketOpen")
+    look("Zoom_NestBoxes", "Room_09_01", "room_09_01_empty", "Room_09")
+    look("Zoom_Wall", "Room_09_03", "room_09_03_empty", "Room_09")
+    look("Zoom_BasketOpen", "Room_09_05", "room_09_05_empty", "Room_09")
+    w.back("Room_04"); w.right("Room_07"); sees("room_07_open"); w.expect_visible("State/FrameOpen")
+    w.zoom("Zoom_Feeder", "Room_07_01"); sees("room_07_01_fed")
+    look("Zoom_Nest", "Room_07_01_01", "room_07_01_01_empty", "Room_07_01")
+    w.back("Room_07")
+    w.zoom("Zoom_CupboardOpen", "Room_07_04"); sees("room_07_04_open")
+    w.expect_hidden("Inside/Get_LadderSpot/Get_LadderPicture"); w.expect_hidden("Inside/Get_BiscuitSpot/Get_BiscuitPicture")
+    w.back("Room_07")
+    w.zoom("Zoom_Frame", "Room_07_03"); sees("room_07_03_open")
+    look("Zoom_Padlock", "Room_07_03_01", "room_07_03_01_empty", "Room_07_03")
+    w.back("Room_07"); w.right("Room_01")
+    w.zoom("Zoom_Easel", "Room_01_01"); sees("room_01_01_f"); w.expect_visible("State/Sealed")
+
+
 def after_clear(w):
     """Home, Continue: the sealed picture on the easel, nothing to tap, the card's mark."""
     w.comment("Home from the clear dialog, then Continue: the picture keeps its seal.")
@@ -352,6 +407,7 @@ def after_clear(w):
     w.expect_visible("State/Sealed"); w.expect_hidden("Use_Stand"); w.expect_hidden("Balloon_Seal")
     w.shot("room_01_01_sealed")
     w.hint(152)
+    tour(w)
     w.comment("The stage-select card of Egret now wears its cleared mark.")
     w.line("load 1")
     w.wait(0.6)
