@@ -123,8 +123,8 @@ rooms.append(closeup("Room_01_01", "room_01_01_a", easel, "Room_01",
      zoom("Zoom_Foot", *E["Zoom_Foot"], "Room_01_01_01", active=False),
      zoom("Zoom_Pallet", *E["Zoom_Pallet"], "Room_01_01_02", active=False)]
     + [balloon("Balloon_" + k.capitalize(), k, E["balloon"]) for k in ("charcoal", "knife", "pink", "seal")]
-    + [balloon("Balloon_Brush", "brush", (E["balloon"][0] - 55,) + E["balloon"][1:2] + (110, 150)),
-       balloon("Balloon_White", "white", (E["balloon"][0] + 55,) + E["balloon"][1:2] + (110, 150))]
+    + [balloon("Balloon_Brush", "brush", (E["balloon"][0] - 85, E["balloon"][1], 168, 120)),
+       balloon("Balloon_White", "white", (E["balloon"][0] + 85, E["balloon"][1], 168, 120))]
     + [caption()]))
 
 mouse = use_room("Item018", "room_01_01_01", "room_01_01_01_empty", "Use_Biscuit",

@@ -253,9 +253,9 @@ save_view("end_1", easel_scene(4, False, "key") + at(A.seal_item, (-60, 150), 0.
 save_view("end_2", easel_scene(4, False, "stamp", seal=True) + at(A.seal_item, (E["seal"][0] - 10, E["seal"][1] + 40), 0.45))
 save_view("end_3", canvas_only(4, True))
 
-for thing, draw, s in (("charcoal", A.crayon_item, 0.6), ("knife", A.knife_item, 0.6), ("brush", A.brush_item, 0.5),
-                       ("white", lambda: A.tube_item(PETAL), 0.5), ("pink", lambda: A.tube_item(BLOSSOM), 0.6),
-                       ("seal", A.seal_item, 0.5), ("strawberry", A.strawberry_item, 0.8)):
+for thing, draw, s in (("charcoal", A.crayon_item, 0.85), ("knife", A.knife_item, 0.8), ("brush", A.brush_item, 0.75),
+                       ("white", lambda: A.tube_item(PETAL), 0.85), ("pink", lambda: A.tube_item(BLOSSOM), 0.85),
+                       ("seal", A.seal_item, 0.62), ("strawberry", A.strawberry_item, 1.0)):
     save_picture("balloon_" + thing, balloon_of(draw, s))
 
 
