@@ -1127,16 +1127,21 @@ save_view("room_07_03_open", frame_view("open"))
 
 
 def frame_lock(state="locked"):
-    g = rect(0, 0, 720, 720, BARK, 0, 0) + rect(0, 300, 720, 420, "#6A5040", 0, 0)
-    g += ellipse(240, 520, 200, 80, LEAF, 4)
-    for x, y in ((150, 470), (300, 500), (200, 560)):
-        g += ellipse(x, y, 40, 24, "#5E8A3E", 3)
-    if state in ("open", "frame_1"):
-        g += A.put(A.strawberry_item, 260, 480, 1.2)
+    """Looking down into the glass frame: soil, a strawberry plant with one
+    ripe strawberry (seen through the glass while locked), the lid's bolt
+    and padlock at its front edge."""
+    g = garden(120, 180, 14) + rect(30, 200, 660, 520, BARK, 10) + rect(60, 230, 600, 470, "#6A5040", 6, 0)
+    for x, y in ((200, 430), (340, 470), (240, 520), (420, 420), (470, 520)):
+        g += ellipse(x, y, 50, 28, "#5E8A3E", 3)
+    g += ellipse(520, 600, 30, 18, PETAL, 3) + circle(520, 600, 8, STRAW, 2)  # a flower still to fruit
+    if state != "empty":
+        g += A.put(A.strawberry_item, 300, 440, 1.1)
     if state in ("locked", "frame_1"):
-        g += rect(0, 0, 720, 330, GLASS, 0, 4, 0.7) + rect(300, 290, 280, 60, IRON, 8) + A.put(padlock, 360, 360, 4.0, 1.0, state == "frame_1")
+        g += rect(30, 200, 660, 520, GLASS, 10, 4, 0.32)
+        g += line(120, 260, 260, 660, 10, PETAL, 0.5) + line(480, 240, 600, 560, 8, PETAL, 0.5)
+        g += rect(280, 214, 200, 40, IRON, 6) + A.put(padlock, 360, 290, 3.2, 1.0, state == "frame_1")
     else:
-        g += polygon(P(0, 0, 720, 0, 720, 120, 0, 180), GLASS, 4, 0.7)
+        g += polygon(P(30, 200, 80, 20, 640, 20, 690, 200), GLASS, 4, 0.6)  # the lid propped open
     return g
 
 
