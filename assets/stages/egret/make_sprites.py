@@ -401,6 +401,12 @@ def yard(board=True, padlock_shut=True, hatch_locked=True, plate=True, box_open=
     g += at(hatch_doors, Y["hatch"], 1.0, 1.0, False)
     g += at(potting_box, Y["box"], 1.0, 1.0, False)
     g += A.put(A.flower_pot, 40, 560, 0.7, "tulip") + A.put(A.flower_pot, 660, 600, 0.6, "daisy")
+    # a border of white daisies along the front of the yard (one colour: no
+    # row of colours that could pass for the padlock's)
+    g += rect(0, 665, 720, 55, BARK, 0) + rect(0, 665, 720, 6, OUTLINE, 0, 0, 0.25)
+    for i, x in enumerate(range(30, 720, 55)):
+        y = 672 + (i % 3) * 6
+        g += line(x, 712, x, y + 4, 4, "#5E8A3E") + circle(x, y, 9, PETAL, 3) + circle(x, y, 3, STRAW, 0)
     return g
 
 
