@@ -772,6 +772,12 @@ def dove_foot(ladder=False, hatch_open=False, frame=False):
     g += rect(260, 20, 200, 150, DARK if hatch_open else BARK, 8)
     for i in range(2):
         g += path(d("M%s %s v%s a%s %s 0 0 1 %s 0 v%s Z", 170 + i * 300, 420, -60, 40, 40, 80, 60), DARK)
+        g += rect(160 + i * 300, 416, 100, 12, STONE, 3)  # the landing ledge
+    g += A.put(A.dove, 210, 400, 0.8, 1.0, "sit", 1)  # a dove looks out of its hole
+    g += A.shrub(150, 620, 150, 130, LEAF, BLOSSOM) + A.shrub(580, 630, 130, 110, LEAF, BLOSSOM)
+    g += path("M520 620 q-30 -120 20 -220 q30 -60 10 -140", "none", 6, "#5E8A3E")  # a climbing rose
+    for x, y in ((535, 520), (548, 430), (556, 340)):
+        g += circle(x, y, 10, BLOSSOM, 3) + ellipse(x - 16, y + 6, 10, 6, LEAF, 2)
     if ladder:
         g += A.put(A.ladder_leaning, 360, 700, 1.0, 520, 120)
     elif frame:
@@ -795,6 +801,9 @@ def loft_hatch(open_=False, crank=False, turned=0):
         g += rect(140, 100 + turned * 60, 360, 300 - turned * 60, BARK, 10) + A.planks(150, 110 + turned * 60, 490, 390, 5, BARK, True, 0.35)
         if turned:
             g += rect(140, 100, 360, turned * 60, DARK, 6)
+    g += polygon(P(0, 0, 720, 0, 720, 40, 0, 70), BRICK) + line(0, 70, 720, 40, 5)  # the roof's edge
+    g += rect(120, 400, 400, 18, STONE, 4)  # the hatch's sill
+    g += A.put(A.dove, 190, 380, 0.9, 1.0, "sit", 1)
     g += circle(510, 420, 50, IRON) + circle(510, 420, 14, STONE)  # the winch
     g += line(510, 420, 330, 100, 4, IRON, 0.8)
     if crank or open_:
