@@ -1194,10 +1194,10 @@ ITEM_DRAWINGS = [
     ("biscuit", A.biscuit_item, 0.9, 0), ("smallkey", lambda: A.key(1.0, STONE, "clover"), 0.55, 30),
     ("pink", lambda: A.tube_item(BLOSSOM), 0.6, -20), ("crank", A.crank_item, 0.5, 0), ("hook", A.hook_item, 0.36, -40),
     ("rope", A.rope_item, 0.55, 0), ("seal", A.seal_item, 0.5, 0),
-    ("tin_close", lambda: A.tin_item(1.0, True), 0.55, 0), ("ladder", A.ladder_open, 0.3, 0)]
+    ("tin_close", lambda: A.put(A.tin_item, 0, 30, 1.7, 1.0, True), 0.55, 0), ("ladder", A.ladder_open, 0.3, 0)]
 for name, draw, scale, turn in ITEM_DRAWINGS:
     save_item_pictures(name, draw, scale, turn, BACKDROP)
-save_picture("tin_open_1", closeup_frame(lambda: A.tin_item(1.0, True) + glint(-40, -40, 16), BACKDROP, 2.6))
+save_picture("tin_open_1", closeup_frame(lambda: A.tin_item(1.0) + A.put(A.key, 0, -20, 0.5, 1.0, LAKE, "clover"), BACKDROP, 2.6))
 save_picture("tin_open_2", closeup_frame(lambda: A.tin_item(1.0, False, True), BACKDROP, 2.6))
 with outline(SMALL_WIDTH):
     save_picture("btn_zoom", document(100, circle(50, 50, 44, PETAL) + circle(44, 44, 20, GLASS, 5) + line(58, 58, 80, 80, 10)))
