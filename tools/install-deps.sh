@@ -10,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   xvfb xdotool
   python3 python3-yaml
+  graphviz
 )
 missing=()
 for p in "${packages[@]}"; do
