@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libyaml-dev libfmt-dev libfontconfig-dev libunibreak-dev fonts-noto-cjk
+  libyaml-dev libfmt-dev libfontconfig-dev libunibreak-dev zlib1g-dev libzstd-dev fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
   xvfb xdotool

@@ -18,6 +18,7 @@
 #include "engine/script.h"
 #include "engine/settings.h"
 #include "engine/sound_mixer.h"
+#include "engine/ui.h"
 
 namespace eng {
 
@@ -34,7 +35,12 @@ const char* kHelp =
     "  --seed N               seed of the random generator (random otherwise, and logged)\n"
     "  --set KEY=VALUE        a setting of the simulated services\n"
     "  --screenshot-dir DIR   where `shot NAME` writes NAME.png\n"
-    "  --frames N             quit after N drawn frames\n"
+    "  --sprite-cache DIR     where rasterised sprites are kept between runs\n"
+    "                         (default $XDG_CACHE_HOME/APP_ID/sprites)\n"
+    "  --frames N             quit after N frames (1: once the first is on screen)\n"
+    "  --report-frames        window: at the end print how many frames ran and how\n"
+    "                         many of them had to be drawn and shown; print each\n"
+    "                         pause (window minimised or hidden) and resume\n"
     "  --print-layout PATH    window: print \"layout PATH X Y\", the node's centre in\n"
     "                         window coordinates, after the first frame and each resize\n"
     "  --list-components      every component type: base, fields, click operations\n"
@@ -107,12 +113,16 @@ int ParseArguments(int argc, char** argv, AppOptions& o) {
       o.assetRoot = value(i, "--assets");
     } else if (a == "--screenshot-dir") {
       o.screenshotDir = value(i, "--screenshot-dir");
+    } else if (a == "--sprite-cache") {
+      o.spriteCacheDir = value(i, "--sprite-cache");
     } else if (a == "--lang") {
       o.language = value(i, "--lang");
     } else if (a == "--seed") {
       o.seed = static_cast<unsigned>(std::strtoul(value(i, "--seed").c_str(), nullptr, 10));
     } else if (a == "--frames") {
       o.frames = std::strtol(value(i, "--frames").c_str(), nullptr, 10);
+    } else if (a == "--report-frames") {
+      o.reportFrames = true;
     } else if (a == "--print-layout") {
       o.printLayout.push_back(value(i, "--print-layout"));
     } else if (a == "--set") {
@@ -153,6 +163,7 @@ int RunApp(const AppOptions& given) {
   }
   if (o.assetRoot.empty()) o.assetRoot = defaultAssets();
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  if (o.spriteCacheDir.empty()) o.spriteCacheDir = SpriteCache::DefaultDiskCacheDir();
   if (o.language.empty()) o.language = Platform::LanguageFromEnvironment();
   // Without its build list an asset root has no scene to start: say so rather
   // than that scene 0 is missing.
@@ -175,17 +186,8 @@ int RunApp(const AppOptions& given) {
   try {
     Engine engine(config);
     for (auto& [k, v] : o.settings) engine.GetSettings().Set(k, v);
-    // Sound before the first scene, so the mute state its hooks set holds.
-    if (!o.headless) UseMixerSound(engine);
     ScriptRunner runner(engine);
     runner.screenshotDir = o.screenshotDir;
-    const int index = engine.Scenes().Resolve(o.startScene);
-    if (index < 0) {
-      std::fprintf(stderr, "escape: scene '%s' is not in the build list of %s\n", o.startScene.c_str(),
-                   o.assetRoot.string().c_str());
-      return 2;
-    }
-    engine.Scenes().LoadNow(engine.Scenes().BuildList()[index], index);
     return o.headless ? RunHeadless(engine, o, runner) : RunWindowed(engine, o, runner);
   } catch (const SceneError& e) {
     std::fprintf(stderr, "escape: scene load failed: %s\n", e.what());
@@ -196,22 +198,52 @@ int RunApp(const AppOptions& given) {
   }
 }
 
+int LoadStartScene(Engine& engine, const AppOptions& o) {
+  const int index = engine.Scenes().Resolve(o.startScene);
+  if (index < 0) {
+    std::fprintf(stderr, "escape: scene '%s' is not in the build list of %s\n", o.startScene.c_str(),
+                 o.assetRoot.string().c_str());
+    return 2;
+  }
+  engine.Scenes().LoadNow(engine.Scenes().BuildList()[index], index);
+  return 0;
+}
+
+int FinishScreenshots(ShotWriter* shots, const std::filesystem::path& script) {
+  if (!shots) return 0;
+  const std::string late = shots->Finish();
+  if (late.empty()) return 0;
+  std::fprintf(stderr, "%s: %s\n", script.string().c_str(), late.c_str());
+  return 1;
+}
+
 int RunHeadless(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
   engine.Scenes().awaitBackgroundLoads = true;
   // Screenshots need no window: the software renderer draws offscreen.
   std::unique_ptr<FrameDrawer> drawer;
+  std::unique_ptr<ShotWriter> shots;
   if (!o.screenshotDir.empty()) {
     runner.screenshotDir = o.screenshotDir;
     drawer = std::make_unique<FrameDrawer>(engine.AssetRoot());
+    shots = std::make_unique<ShotWriter>();
+    drawer->Sprites().UseDiskCache(o.spriteCacheDir);
+    engine.Scenes().afterActivation = [&] { drawer->Preload(engine, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)); };
     // A shot shows the state reached, not a view fading in, unless a script
     // asks to look at the fades (`set shots.crossfade true`).
     runner.screenshot = [&](const std::string& path) {
       drawer->EnableCrossFades(engine.GetSettings().GetBool("shots.crossfade", false));
-      return SaveScreenshot(engine, *drawer, path);
+      return SaveScreenshot(engine, *drawer, path, shots.get());
     };
   }
+  // The preload above reaches the drawer only while both live.
+  struct Unhook {
+    Engine& e;
+    ~Unhook() { e.Scenes().afterActivation = nullptr; }
+  } unhook{engine};
+  if (const int rc = LoadStartScene(engine, o); rc != 0) return rc;
   if (!o.script.empty()) {
-    const int failures = runner.RunFile(o.script);
+    int failures = runner.RunFile(o.script);
+    failures += FinishScreenshots(shots.get(), o.script);
     if (failures) return 1;
     return engine.ExitCode();
   }
