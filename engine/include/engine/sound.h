@@ -15,6 +15,9 @@ class SoundPlayer {
   virtual void Stop(const std::string& name) = 0;
   virtual void SetMuted(bool muted) = 0;
   virtual bool Muted() const = 0;
+  // Holds every playing sound where it is (the window is minimised), and
+  // lets them go on. Players without a device have nothing to hold.
+  virtual void SetPaused(bool paused) {}
   // Every Play call in order, also while muted (tests and scripts read it).
   const std::vector<std::string>& History() const { return history_; }
   void ClearHistory() { history_.clear(); }

@@ -2,7 +2,9 @@
 // the largest size that fits the window's drawable pixels (so it is sharp on
 // HiDPI screens), and an SDL texture presents it letterboxed. Mouse and
 // touch are one pointer (SDL turns touches into mouse events); Escape and
-// the phone's back key are the back key; F11 toggles full screen.
+// the phone's back key are the back key; F11 toggles full screen. While the
+// window is minimised or hidden the game holds: no steps, no drawing, its
+// sounds paused.
 #include <SDL2/SDL.h>
 
 #include <algorithm>
@@ -20,6 +22,7 @@
 #include "engine/renderer.h"
 #include "engine/script.h"
 #include "engine/sequence.h"
+#include "engine/sound.h"
 #include "engine/ui.h"
 
 namespace eng {
@@ -70,6 +73,12 @@ class Window {
   void Frame(bool script) {
     pumpEvents(!script);
     if (engine_.QuitRequested()) return;
+    // A script plays on, so a driven run never stalls.
+    if (held_ && !script) {
+      SDL_WaitEventTimeout(nullptr, 100);
+      last_ = SDL_GetPerformanceCounter();
+      return;
+    }
     engine_.Step();
     Present();
     pace();
@@ -148,6 +157,8 @@ class Window {
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) relayout();
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) hold(true);
+          if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) hold(false);
           break;
         case SDL_KEYUP:
           if (e.key.keysym.sym == SDLK_SPACE) in.SetRevealKey(false);
@@ -187,6 +198,13 @@ class Window {
     }
   }
 
+  void hold(bool held) {
+    if (held == held_) return;
+    held_ = held;
+    engine_.Sound().SetPaused(held);
+    Log::Info(held ? "window minimised: the game holds" : "window shown: the game goes on");
+  }
+
   void pace() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 period = freq / kStepsPerSecond;
@@ -210,6 +228,7 @@ class Window {
   std::map<std::string, std::string> printedLayout_;
   long drawn_ = 0;
   Uint64 last_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace

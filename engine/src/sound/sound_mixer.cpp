@@ -68,6 +68,12 @@ class MixerSoundPlayer : public SoundPlayer {
     Mix_MasterVolume(m ? 0 : MIX_MAX_VOLUME);
   }
   bool Muted() const override { return muted_; }
+  void SetPaused(bool paused) override {
+    if (paused)
+      Mix_Pause(-1);
+    else
+      Mix_Resume(-1);
+  }
 
  private:
   std::map<std::string, Mix_Chunk*> chunks_;
