@@ -3,9 +3,10 @@
 // HiDPI screens), and an SDL texture presents it letterboxed. Mouse and
 // touch are one pointer (SDL turns touches into mouse events); Escape and
 // the phone's back key are the back key; F11 toggles full screen. While the
-// window is minimised or hidden the game holds: no steps, no drawing, its
+// window is minimised the game holds: no steps, no drawing, its
 // sounds paused.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,7 @@ class Window {
     window_ = SDL_CreateWindow("Escape Collection", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return SDL_GetError();
+    setIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return SDL_GetError();
@@ -99,6 +101,21 @@ class Window {
   FrameDrawer& Drawer() { return drawer_; }
 
  private:
+  // The game's own icon (the one the desktop entry names), drawn by the
+  // game's rasteriser; without it the window keeps the desktop's default.
+  void setIcon() {
+    const std::string file = (engine_.AssetRoot() / "icon" / "app_icon.svg").string();
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 64, 64) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) {
+      LogInfo("window icon {} cannot be read: {}", file, IMG_GetError());
+      return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+
   void relayout() {
     int dw = 0, dh = 0, ww = 0, wh = 0;
     SDL_GetRendererOutputSize(renderer_, &dw, &dh);
@@ -157,7 +174,7 @@ class Window {
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) relayout();
-          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) hold(true);
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) hold(true);
           if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) hold(false);
           break;
         case SDL_KEYUP:
