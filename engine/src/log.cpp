@@ -80,6 +80,8 @@ bool Log::OpenFile(const std::filesystem::path& file, std::string* why) {
   LogState& s = state();
   s.file = f;
   s.fileBytes = 0;
+  // The lines written before the file opened (the seed, say) go first.
+  for (const std::string& line : s.lines) writeFile(s, "", line);
   return true;
 }
 

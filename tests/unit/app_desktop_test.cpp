@@ -105,11 +105,14 @@ TEST(AppDesktop, LogFileTakesEveryLineAndStartsAfreshEachRun) {
   const fs::path dir = freshDir("escape_log_file");
   const fs::path file = dir / "state" / "app" / "escape.log";
   eng::Log::SetQuiet(true);
+  eng::Log::Clear();
+  eng::LogInfo("before the file");
   std::string why;
   ASSERT_TRUE(eng::Log::OpenFile(file, &why)) << why;
   eng::LogInfo("first run");
   eng::LogError("it broke");
-  EXPECT_EQ(readFile(file), "first run\nerror: it broke\n");
+  EXPECT_EQ(readFile(file), "before the file\nfirst run\nerror: it broke\n");
+  eng::Log::Clear();
   ASSERT_TRUE(eng::Log::OpenFile(file, &why)) << why;
   eng::LogInfo("second run");
   eng::Log::CloseFile();

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 namespace escape_check {
 
 bool Report::Failed() const {
@@ -27,47 +30,20 @@ std::string describe(const StateReport& s) {
   return d;
 }
 
-std::string jsonString(const std::string& s) {
-  std::string out = "\"";
-  for (unsigned char c : s) {
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (c < 0x20) out += fmt::format("\\u{:04x}", c);
-        else out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
+using Json = nlohmann::ordered_json;
 
-std::string jsonList(const std::vector<std::string>& items) {
-  std::string s = "[";
-  for (std::size_t i = 0; i < items.size(); ++i) s += (i ? ", " : "") + jsonString(items[i]);
-  return s + "]";
-}
+Json jsonFinding(const Finding& f) { return {{"check", f.check}, {"where", f.where}, {"message", f.message}}; }
 
-std::string jsonFinding(const Finding& f) {
-  return fmt::format("{{\"check\": {}, \"where\": {}, \"message\": {}}}", jsonString(f.check), jsonString(f.where),
-                     jsonString(f.message));
-}
-
-std::string jsonState(const StateReport& s) {
-  return fmt::format(
-      "{{\"room\": {}, \"held\": {}, \"selected\": {}, \"close_up\": {}, \"note\": {}, \"taps\": {}}}",
-      jsonString(s.room), jsonList(s.held), jsonString(s.selected), jsonString(s.closeUp), jsonString(s.note),
-      jsonList(s.taps));
+Json jsonState(const StateReport& s) {
+  return {{"room", s.room},         {"held", s.held}, {"selected", s.selected},
+          {"close_up", s.closeUp}, {"note", s.note}, {"taps", s.taps}};
 }
 
 template <class T, class F>
-std::string jsonArray(const std::vector<T>& v, F f, const char* indent) {
-  if (v.empty()) return "[]";
-  std::string s = "[\n";
-  for (std::size_t i = 0; i < v.size(); ++i) s += fmt::format("{}  {}{}\n", indent, f(v[i]), i + 1 < v.size() ? "," : "");
-  return s + indent + "]";
+Json jsonArray(const std::vector<T>& v, F f) {
+  Json out = Json::array();
+  for (const T& item : v) out.push_back(f(item));
+  return out;
 }
 
 }  // namespace
@@ -123,35 +99,39 @@ std::string ToText(const Report& r) {
 }
 
 std::string ToJson(const std::vector<Report>& reports) {
-  std::string out = "[\n";
-  for (std::size_t i = 0; i < reports.size(); ++i) {
-    const Report& r = reports[i];
-    out += "  {\n";
-    out += fmt::format("    \"scene\": {},\n", jsonString(r.scene));
-    out += fmt::format("    \"ok\": {},\n", r.Failed() ? "false" : "true");
-    out += fmt::format("    \"errors\": {},\n", jsonArray(r.errors, jsonFinding, "    "));
-    out += fmt::format("    \"explored\": {},\n", r.explored ? "true" : "false");
-    out += fmt::format("    \"goal\": {},\n", jsonString(r.goal));
-    out += fmt::format("    \"clear_reachable\": {},\n", r.clearReachable ? "true" : "false");
-    out += fmt::format("    \"shortest_clear\": {},\n", jsonList(r.shortestClear));
-    out += fmt::format("    \"states\": {},\n", r.states);
-    out += fmt::format("    \"transitions\": {},\n", r.transitions);
-    out += fmt::format("    \"save_states\": {},\n", r.saveStates);
-    out += fmt::format("    \"reduced_save_states\": {},\n", r.reducedSaves);
-    out += fmt::format("    \"dead_end_count\": {},\n", r.deadEndCount);
-    out += fmt::format("    \"dead_ends\": {},\n", jsonArray(r.deadEnds, jsonState, "    "));
-    out += fmt::format("    \"hint_without_text\": {},\n", jsonArray(r.hintWithoutText, jsonState, "    "));
-    out += fmt::format("    \"bound_hit\": {},\n", r.boundHit ? "true" : "false");
-    out += fmt::format("    \"bound\": {},\n", jsonString(r.boundWhy));
-    out += fmt::format("    \"seconds\": {:.3f},\n", r.seconds);
-    out += fmt::format("    \"skipped\": {},\n", r.skipped);
-    out += fmt::format("    \"monkey\": {{\"ran\": {}, \"seed\": {}, \"minutes\": {}, \"taps\": {}, \"restarts\": {}, "
-                       "\"violations\": {}}}\n",
-                       r.monkey.ran ? "true" : "false", r.monkey.seed, r.monkey.minutes, r.monkey.taps,
-                       r.monkey.restarts, jsonArray(r.monkey.violations, jsonFinding, "    "));
-    out += i + 1 < reports.size() ? "  },\n" : "  }\n";
+  Json out = Json::array();
+  for (const Report& r : reports) {
+    out.push_back({
+        {"scene", r.scene},
+        {"ok", !r.Failed()},
+        {"errors", jsonArray(r.errors, jsonFinding)},
+        {"explored", r.explored},
+        {"goal", r.goal},
+        {"clear_reachable", r.clearReachable},
+        {"shortest_clear", r.shortestClear},
+        {"states", r.states},
+        {"transitions", r.transitions},
+        {"save_states", r.saveStates},
+        {"reduced_save_states", r.reducedSaves},
+        {"dead_end_count", r.deadEndCount},
+        {"dead_ends", jsonArray(r.deadEnds, jsonState)},
+        {"hint_without_text", jsonArray(r.hintWithoutText, jsonState)},
+        {"bound_hit", r.boundHit},
+        {"bound", r.boundWhy},
+        {"seconds", std::round(r.seconds * 1000) / 1000},
+        {"skipped", r.skipped},
+        {"monkey",
+         {{"ran", r.monkey.ran},
+          {"seed", r.monkey.seed},
+          {"minutes", r.monkey.minutes},
+          {"taps", r.monkey.taps},
+          {"restarts", r.monkey.restarts},
+          {"violations", jsonArray(r.monkey.violations, jsonFinding)}}},
+    });
   }
-  return out + "]\n";
+  // Texts from scene files may hold any bytes: broken UTF-8 is replaced,
+  // so the report is always valid JSON.
+  return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 }  // namespace escape_check
