@@ -1,5 +1,6 @@
 // The JSON subset that save files use: one object whose values are booleans,
-// strings or arrays of 32-bit integers. The reader accepts any JSON spelling
+// strings or arrays of 32-bit integers. Values are written with nlohmann-json;
+// the reader is strict about the subset: it accepts any JSON spelling
 // of that (whitespace, escapes, a leading BOM) so a hand-edited save still
 // loads, and rejects everything the store could not have written, so a
 // damaged file is never half-trusted.
