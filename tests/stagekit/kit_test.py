@@ -14,8 +14,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from stagekit import outline, palette, stage  # noqa: E402
 from stagekit.nodes import hotspot, node, picture, zoom  # noqa: E402
-from stagekit.rooms import LayoutError, closeup, get_room, room  # noqa: E402
-from stagekit.room_view import place  # noqa: E402
+from stagekit.puzzles import dial_room, shown_after  # noqa: E402
+from stagekit.rooms import LayoutError, closeup, get_param, get_room, room, state_picture, use_room  # noqa: E402
+from stagekit.room_view import part_of_view, place  # noqa: E402
 from stagekit.run import main  # noqa: E402
 from stagekit.scene import stage_scene, settings, tinted  # noqa: E402
 from stagekit.svg import rect  # noqa: E402
@@ -91,6 +92,37 @@ class OutlineTest(KitTest):
                                          ("a highlight outside the palette", five, "z")]:
             with self.subTest(what), self.assertRaises(ValueError):
                 palette.use(highlight=highlight, **colours)
+
+
+class StatePictureTest(KitTest):
+    def test_a_part_of_a_view_lines_up_with_it(self):
+        # The part under (100, 50, 200, 100) starts at view pixel (360, 260).
+        svg = part_of_view((100, 50, 200, 100), rect(0, 0, 10, 10, "#FFFFFF"))
+        self.assertIn('width="200" height="100"', svg)
+        self.assertIn('translate(-360,-260)', svg)
+
+    def test_its_behaviour_names_no_hot_spot_and_takes_no_tap(self):
+        pic = state_picture("Coat", (-200, 20, 200, 300), get_room("Item001", "coat", "coat_empty", None), "coat")
+        image, behaviour = pic["components"]
+        self.assertEqual((image["sprite"], image["raycastTarget"]), ("tiny/coat", False))
+        self.assertNotIn("GetButton", behaviour["getParam"])
+        self.assertEqual(behaviour["getParam"]["AfterSprite"], "tiny/coat_empty")
+
+    def test_a_check_shown_after_its_conditions_keeps_its_dials(self):
+        lock = dial_room("Room_01_01", "Room_01", "box", "LogicFlag001", "BoxInput", [("Dial_1", 0, 0)], ["a", "b"],
+                         ("Box_Check", 0, 150, 120, 100), [1], get_param("Item002", "box_open", "box_empty", "Get"),
+                         (0, 0, 120, 120), check_after=[use_room("Item003", None, None, None),
+                                                        use_room("Item004", None, None, None)])
+        behaviour = lock["components"][2]
+        self.assertEqual(behaviour["logicCheckButton"], "./BoxInput/Box_CheckReady1/Box_CheckReady2/Box_Check")
+        outer = lock["children"][0]["children"][1]
+        self.assertEqual(outer["components"][0]["afterInputUI"], "./Box_CheckReady2")
+        inner = outer["children"][0]
+        self.assertEqual(inner["components"][0]["afterInputUI"], "./Box_Check")
+        check = inner["children"][0]["components"][2]
+        self.assertEqual(list(check["buttons"]), ["../../../Dial_1"])  # from the check, up past both switches
+        node_, path = shown_after(hotspot("Enter", 0, 0, 100, 100), [use_room("Item005", None, None, None)])
+        self.assertEqual((node_["name"], path), ("EnterReady", "EnterReady/Enter"))
 
 
 class TintTest(KitTest):
@@ -169,13 +201,21 @@ class WalkTest(KitTest):
                                        "expect item Item001 used"])
 
     def test_shots_only_when_asked(self):
+        # A played walk must never open the hint dialog: that would run the
+        # rewarded video and change what the walk checks after it.
         w = Walk()
         w.shot("room_01")
+        w.hint_pages("hint_101", "hint_101_102")
         self.assertEqual(w.lines, [])
         stage.begin("tiny", "/nonexistent", shots=True)
         w = Walk()
         w.shot("room_01")
         self.assertEqual(w.lines, ["shot room_01"])
+        for answer, shots in ((None, ["shot hint_101"]), ("hint_101_102", ["shot hint_101", "shot hint_101_102"])):
+            w = Walk()
+            w.hint_pages("hint_101", answer)
+            self.assertEqual([l for l in w.lines if l.startswith("shot")], shots)
+            self.assertEqual(w.lines[-2], "tap /GameView/Game/Dialogs/HintDialog/Panel/HintPage/CloseButton")
 
     def test_names_and_files(self):
         stage.save_picture("a", "<svg/>")
@@ -258,6 +298,16 @@ class RunnerTest(unittest.TestCase):
         self.assertTrue(os.path.isfile(os.path.join(out, "scenes", "tiny.yaml")))
         self.assertTrue(os.path.islink(os.path.join(out, "scenes", "other.yaml")))
         self.assertEqual(sorted(os.listdir(self.path("scenes"))), ["other.yaml"])
+
+    def test_generators_share_a_module_of_their_folder_and_other_stages_never_see_it(self):
+        with open(os.path.join(self.assets, "stages", "tiny", "layout.py"), "w") as fh:
+            fh.write("WALL = '#EDE3CF'\n")
+        self.generator(GENERATOR.replace('"#EDE3CF"', "layout.WALL").replace("from stagekit.svg", "import layout\nfrom stagekit.svg"))
+        self.assertEqual(run_kit("--assets", self.assets)[0], 0)
+        with open(self.path("sprites/tiny/wall.svg")) as fh:
+            self.assertIn("#EDE3CF", fh.read())
+        self.assertNotIn("layout", sys.modules)
+        self.assertNotIn(os.path.join(self.assets, "stages", "tiny"), sys.path)
 
     def test_altered_output_never_goes_to_the_asset_root(self):
         for option in ("--shots", "--tint-hotspots", "--from-title"):

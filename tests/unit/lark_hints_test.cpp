@@ -3,6 +3,8 @@
 // the clear with and without the song latch.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,35 @@ TEST(LarkHintsEdge, BellUsedWithoutGotPassesStep36) {
   EXPECT_EQ(game::OriginalManager::Find()->showHintMessage(), (std::vector<int>{146}));
   s.data().SaveItemStatus(Item(20), ItemStatus::Used);
   EXPECT_EQ(game::OriginalManager::Find()->showHintMessage(), (std::vector<int>{147, 148}));
+}
+
+// A hint names a place by what the player sees there. These names were once
+// in the tables and sent players wrong: the window beside the coat is not a
+// kitchen's, the workbench and the cabinet stand beside the cellar door, not
+// in the cellar, and the small key's tag has no lark drawn on it.
+struct MisleadingName {
+  const char* language;
+  const char* text;
+};
+
+const MisleadingName kMisleading[] = {
+    {"English", "kitchen window"}, {"English", "cellar wall"}, {"English", "lark on its tag"},
+    {"Japanese", "台所の窓"},      {"Japanese", "地下室の壁"},  {"Japanese", "札にはヒバリ"},
+};
+
+TEST(LarkHintTexts, NameNoPlaceThePlayerNeverSees) {
+  for (const MisleadingName& m : kMisleading) {
+    std::ifstream in(eng::SourceRoot() / "assets/LocalizeText/Lark" / (std::string(m.language) + ".txt"));
+    ASSERT_TRUE(in) << m.language;
+    int hints = 0;
+    for (std::string line; std::getline(in, line);) {
+      const int id = std::atoi(line.c_str());
+      if (id < 101 || id > 155) continue;
+      ++hints;
+      EXPECT_EQ(line.find(m.text), std::string::npos) << m.language << " " << line;
+    }
+    EXPECT_NE(hints, 0) << m.language << ": no hint lines read";
+  }
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/core/save_store_manager.h"
+#include "game/ui/text_manager.h"
 #include "lark_test_support.h"
 
 using namespace lark;
@@ -16,6 +18,11 @@ using namespace lark;
 namespace {
 
 bool ClearedInCollection() { return game::SaveStoreManager::Load<bool>("Lark", game::COLLECTION_FILE, false); }
+
+std::string TextAt(Session& s, const std::string& path) {
+  eng::Text* t = s.driver.Get<eng::Text>(path);
+  return t ? t->text : "(no text at " + path + ")";
+}
 
 // ---- The opening at the window -------------------------------------------
 
@@ -28,7 +35,7 @@ TEST(LarkOpening, PlaysOnceWithTheUiBlockedAndNeverAgain) {
     EXPECT_EQ(s.roomSprite("Room_01_02"), "lark/op_01_02_1");
     EXPECT_FALSE(s.visible(kCommonUI));
     EXPECT_FALSE(s.data().IsClearFlag(Flag(1)));
-    s.driver.Advance(1.7f);
+    s.driver.Advance(2.1f);
     EXPECT_TRUE(s.data().IsClearFlag(Flag(1)));
     EXPECT_EQ(s.roomSprite("Room_01_02"), "lark/room_01_02");
     EXPECT_TRUE(s.visible(kCommonUI));
@@ -47,6 +54,24 @@ TEST(LarkOpening, PlaysOnceWithTheUiBlockedAndNeverAgain) {
   std::filesystem::remove_all(dir);
 }
 
+// The goal is written over the window from the first frame of the opening
+// until the player turns away, in the stage's words, and never again.
+TEST(LarkOpening, CaptionTellsTheGoalUntilThePlayerTurnsAway) {
+  Session s;
+  const std::string caption = kRooms + "Room_01_02/Goal/Caption";
+  s.enter("Room_01_02");
+  EXPECT_TRUE(s.visible(caption));
+  EXPECT_FALSE(game::TextManager::Get(201).empty());
+  s.driver.Advance(0.05f);  // its text is filled as it starts
+  EXPECT_EQ(TextAt(s, caption + "/Text"), game::TextManager::Get(201));
+  s.driver.Advance(2.05f);
+  EXPECT_TRUE(s.data().IsClearFlag(Flag(1)));
+  EXPECT_TRUE(s.visible(caption));
+  s.enter("Room_01");
+  s.enter("Room_01_02");
+  EXPECT_FALSE(s.visible(caption));
+}
+
 TEST(LarkOpening, CutShortPlaysAgain) {
   Session s;
   s.enter("Room_01_02");
@@ -55,6 +80,59 @@ TEST(LarkOpening, CutShortPlaysAgain) {
   EXPECT_FALSE(s.data().IsClearFlag(Flag(1)));
   s.enter("Room_01_02");
   EXPECT_EQ(s.roomSprite("Room_01_02"), "lark/op_01_02_1");
+}
+
+// ---- Clues whose steps repeat: each step is seen on its own --------------
+
+// A frame of a clue's animation: its picture, and how long it stays.
+struct Frame {
+  const char* sprite;
+  float seconds;
+};
+
+// Plays the animation a tap starts and checks every frame in the middle of
+// its time: a colour that comes twice must come back after a frame between.
+void ExpectFrames(Session& s, const std::string& room, const std::vector<Frame>& frames) {
+  float lead = 0;
+  for (const Frame& f : frames) {
+    s.driver.Advance(lead + f.seconds / 2);
+    EXPECT_EQ(s.roomSprite(room), std::string("lark/") + f.sprite);
+    lead = f.seconds / 2;
+  }
+}
+
+TEST(LarkClues, TheMusicBoxDropsEveryToothBetweenTwoNotes) {
+  Session s;
+  s.hold({18});
+  const std::string room = "Room_05_03_01";
+  s.enter(room);
+  s.select(18);
+  s.tapIn(room, "Use_Crank");
+  ExpectFrames(s, room, {{"mbox_yellow", 0.3f}, {"mbox_rest", 0.15f}, {"mbox_blue", 0.3f}, {"mbox_rest", 0.15f},
+                         {"mbox_blue", 0.3f}, {"mbox_rest", 0.15f}, {"mbox_red", 0.3f}, {"mbox_rest", 0.2f}});
+  // Its notes rise as the teeth play, left to right.
+  std::vector<std::pair<float, std::string>> notes;
+  for (int i = 0; i < 4; ++i) {
+    const std::string path = kRooms + room + "/MusicNotes/Rise/Rise_" + std::to_string(i);
+    eng::Node* n = s.driver.Find(path);
+    ASSERT_NE(n, nullptr) << path;
+    notes.emplace_back(n->position.x, s.sprite(path));
+  }
+  std::sort(notes.begin(), notes.end());
+  std::vector<std::string> colours;
+  for (auto& [x, sprite] : notes) colours.push_back(sprite);
+  EXPECT_EQ(colours, (std::vector<std::string>{"lark/note_yellow", "lark/note_blue", "lark/note_blue", "lark/note_red"}));
+}
+
+TEST(LarkClues, TheTinLarkBlinksEachTimeOnItsOwn) {
+  Session s;
+  s.used({10, 11});
+  const std::string room = "Room_02_02_01_01_02";
+  s.enter(room);
+  s.tapIn(room, "Push_Toy");
+  ExpectFrames(s, room, {{"toy_green", 0.3f}, {"toy_off", 0.15f}, {"toy_green", 0.3f}, {"toy_off", 0.5f},
+                         {"toy_red", 0.3f}, {"toy_off", 0.15f}, {"toy_red", 0.3f}, {"toy_off", 0.15f},
+                         {"toy_red", 0.3f}, {"toy_off", 0.5f}, {"toy_blue", 0.3f}, {"toy_off", 0.3f}});
 }
 
 // ---- The tin lark takes two cells in either order ------------------------
@@ -103,7 +181,7 @@ TEST_P(LarkTinLark, SecondCellClosesTheLidAndThePushRepeats) {
   for (int press = 0; press < 2; ++press) {
     s.tapIn(room, "Push_Toy");
     EXPECT_EQ(s.roomSprite(room), "lark/toy_green") << "press " << press;
-    s.driver.Advance(1.4f);
+    s.driver.Advance(3.7f);
     EXPECT_EQ(s.roomSprite(room), "lark/room_02_02_01_01_02");
   }
 }
@@ -262,6 +340,13 @@ TEST(LarkEnding, CollectionIsMarkedOnlyAfterTheLastFrame) {
   EXPECT_EQ(s.data().GetItemStatus(Item(25)), ItemStatus::Belonging);
   EXPECT_TRUE(s.visible("/GameView/Game/Dialogs/ClearDialog"));
   EXPECT_TRUE(s.played("correct"));
+  // The player holds the key but is still inside: the dialog says so in the
+  // stage's words, not the shared "Escaped!".
+  const std::string panel = "/GameView/Game/Dialogs/ClearDialog/Panel/";
+  EXPECT_EQ(TextAt(s, panel + "Title"), game::TextManager::Get(202));
+  EXPECT_NE(TextAt(s, panel + "Title"), game::TextManager::Get(24));
+  EXPECT_EQ(TextAt(s, panel + "StageNote"), game::TextManager::Get(203));
+  EXPECT_TRUE(s.visible(panel + "StageNote"));
 }
 
 // The app closed during the ending leaves the millet eaten and neither key

@@ -4,7 +4,7 @@ plates on which items are laid.
 Rectangles are (x, y, w, h) in room coordinates, around their centre.
 """
 from .nodes import button, hotspot, node, picture, room_path, sprite
-from .rooms import closeup
+from .rooms import closeup, state_switch
 from .scene_yaml import Flow, FlowMap
 
 
@@ -17,39 +17,66 @@ def dial(name, x, y, faces, sound="input", size=110):
          "buttonImage": "."}])
 
 
-def answer_check(name, rect, flag, dial_names, answers):
+def answer_check(name, rect, flag, dial_names, answers, need_items=None):
     """The button that compares the dials (siblings named dial_names) with
-    answers (face indexes) and clears flag when they match."""
-    return button(name, *rect, {"type": "LogicCheckBaseButton", "logicFlag": flag,
-                                "buttons": Flow(["../" + d for d in dial_names]), "answers": Flow(answers)},
-                  "LogicCheckBaseButton.OnClicked")
+    answers (face indexes) and clears flag when they match; need_items:
+    items that must be used first (else the check plays "incorrect")."""
+    check = {"type": "LogicCheckBaseButton", "logicFlag": flag, "buttons": Flow(["../" + d for d in dial_names]),
+             "answers": Flow(answers)}
+    if need_items:
+        check["needUsedItems"] = Flow(need_items)
+    return button(name, *rect, check, "LogicCheckBaseButton.OnClicked")
+
+
+def shown_after(button_node, conditions):
+    """button_node inside switches that show it only once every one of
+    `conditions` holds (library behaviour records with no pictures or hot
+    spots, each showing its afterInputUI: use_room(item, None, None, None),
+    flag_room(flag), ...), nested in the order given; returns (outermost
+    node, path of the button below it). A puzzle's check button wrapped so
+    answers only once its clue can have been seen: nothing is guessed ahead
+    of the story, and the stage checker explores no such shortcut."""
+    node_, path = button_node, button_node["name"]
+    for i, record in reversed(list(enumerate(conditions))):
+        inner = node_["name"]
+        record = dict(record, afterInputUI="./" + inner)
+        node_ = state_switch("%sReady%s" % (button_node["name"], i + 1 if len(conditions) > 1 else ""), record, [node_])
+        path = node_["name"] + "/" + path
+    return node_, path
 
 
 def dial_room(name, parent, picture_name, flag, inputs, dials, faces, check, answers, prize, prize_spot,
-              prize_sound="pickup"):
+              prize_sound="pickup", need_items=None, check_after=None):
     """A close-up with a dial lock that gives an item once opened
     (RoomGetItemAfterLogicManager).
 
     inputs: the name of the node holding the dials and the check;
-    dials: [(name, x, y)], each showing `faces`; check: (name, x, y, w, h);
-    answers: the face index wanted on each dial; prize: the get_param of the
-    item inside, picked up at prize_spot (x, y, w, h), playing prize_sound,
-    once the lock is open.
+    dials: [(name, x, y)], each showing `faces`, or (name, x, y, its own
+    faces); check: (name, x, y, w, h); answers: the face index wanted on
+    each dial; prize: the get_param of the item inside, picked up at
+    prize_spot (x, y, w, h), playing prize_sound, once the lock is open;
+    need_items: items the check wants used first (see answer_check);
+    check_after: conditions under which alone the check is shown (shown_after).
     """
     check_name, check_rect = check[0], check[1:]
-    dial_nodes = [dial(n, x, y, faces) for n, x, y in dials]
-    dial_nodes.append(answer_check(check_name, check_rect, flag, [n for n, _, _ in dials], answers))
+    dial_nodes = [dial(d[0], d[1], d[2], d[3] if len(d) > 3 else faces) for d in dials]
+    depth = "../" * len(check_after or [])
+    check_node = answer_check(check_name, check_rect, flag, [depth + d[0] for d in dials], answers, need_items)
+    check_path = check_name
+    if check_after:
+        check_node, check_path = shown_after(check_node, check_after)
+    dial_nodes.append(check_node)
     get_button = prize["GetButton"][2:]
     return closeup(name, picture_name, {
         "type": "RoomGetItemAfterLogicManager",
         "getParam": prize,
-        "logicCheckButton": "./%s/%s" % (inputs, check_name), "flagType": flag, "beforeImage": sprite(picture_name),
+        "logicCheckButton": "./%s/%s" % (inputs, check_path), "flagType": flag, "beforeImage": sprite(picture_name),
         "inputUI": "./" + inputs},
         parent, [node(inputs, children=dial_nodes), hotspot(get_button, *prize_spot, prize_sound, active=False)])
 
 
 def order_room(name, parent, picture_name, flag, inputs, buttons, sound, lamps, lamp_picture, lamp_colours, check,
-               answers, animation, destination, need_items=None, lamp_size=40):
+               answers, animation, destination, need_items=None, lamp_size=40, check_after=None):
     """A close-up of buttons pressed in order (MoveAfterOrderLogicRoomManager);
     the right order plays `animation` and moves to `destination`.
 
@@ -57,7 +84,8 @@ def order_room(name, parent, picture_name, flag, inputs, buttons, sound, lamps, 
     lamps: [(x, y)], one per press, lit one by one (lamp_colours: off, on),
     lamp_size px wide;
     check: (name, x, y, w, h) the button that tries the presses; answers:
-    the order types wanted; need_items: items that must be used first.
+    the order types wanted; need_items: items that must be used first;
+    check_after: conditions under which alone the check is shown (shown_after).
     """
     off, on = lamp_colours
     kids = [button(n, x, y, w, h, {"type": "OrderLogicButton", "buttonType": t, "clickSound": sound},
@@ -65,12 +93,15 @@ def order_room(name, parent, picture_name, flag, inputs, buttons, sound, lamps, 
     lamp_names = ["Lamp_%d" % (i + 1) for i in range(len(lamps))]
     kids += [node(n, x, y, lamp_size, lamp_size, [{"type": "Image", "sprite": sprite(lamp_picture), "color": off,
                                       "raycastTarget": False}]) for n, (x, y) in zip(lamp_names, lamps)]
-    kids.append(hotspot(*check, ""))
+    check_node, check_path = hotspot(*check, ""), check[0]
+    if check_after:
+        check_node, check_path = shown_after(check_node, check_after)
+    kids.append(check_node)
     b = {"type": "MoveAfterOrderLogicRoomManager", "logicFlag": flag, "defaultImage": sprite(picture_name),
          "circleImages": Flow(["./%s/%s" % (inputs, n) for n in lamp_names]),
          "redCircleColor": off, "greenCircleColor": on,
          "orderButtons": Flow(["./%s/%s" % (inputs, b[0]) for b in buttons]),
-         "orderAnswerButton": "./%s/%s" % (inputs, check[0]),
+         "orderAnswerButton": "./%s/%s" % (inputs, check_path),
          "answers": Flow(answers), "inputs": Flow(["None"] * len(answers)),
          "correctAnimeParam": animation, "inputUI": "./" + inputs, "destinationRoom": room_path(destination)}
     if need_items:

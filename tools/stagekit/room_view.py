@@ -40,6 +40,21 @@ def save_view(name, body):
     stage.save_picture(name, document(SIZE, body))
 
 
+def part_of_view(rect, body):
+    """The picture of the part of a room view that rect (x, y, w, h in room
+    coordinates) covers, from body drawn in the whole view's pixels: laid
+    over the view at rect (a state picture, a picture node), it lines up
+    with the view pixel for pixel."""
+    x, y, w, h = rect
+    left, top = to_pixels(x - w / 2, y + h / 2)
+    return document(w, '<g transform="translate(%s,%s)">%s</g>' % (num(-left), num(-top), body), h)
+
+
+def save_part(name, rect, body):
+    """Saves picture `name`: the part of a room view under rect (part_of_view)."""
+    stage.save_picture(name, part_of_view(rect, body))
+
+
 def keep_out_zones(left=False, right=False, back=False):
     """The arrows a room shows, as (name, rect): side arrows in main rooms
     with a neighbour on that side, the back arrow in close-ups."""

@@ -41,25 +41,30 @@ def closeup(name, picture_name, behaviour, parent, children=None):
     return room(name, picture_name, behaviour, children, down=parent)
 
 
-def get_param(item, before, after, button, animation=None):
+def get_param(item, before, after, button=None, animation=None):
     """A GetParameter: `item` is picked up with hot spot `button`; the room
-    image is `before` while it is there, `after` once it is taken."""
-    g = {"ItemType": item, "BeforeSprite": sprite(before), "AfterSprite": sprite(after), "GetButton": "./" + button}
+    image is `before` while it is there, `after` once it is taken. Without
+    a button the record only chooses a picture (see state_picture)."""
+    g = {"ItemType": item, "BeforeSprite": sprite(before), "AfterSprite": sprite(after)}
+    if button:
+        g["GetButton"] = "./" + button
     if animation:
         g["AnimeParamList"] = animation
     return g
 
 
-def use_param(item, before, after, button, animation=None, flag=None, remove=True):
+def use_param(item, before, after, button=None, animation=None, flag=None, remove=True):
     """A UseParameter: the selected `item` is used with hot spot `button`
     (and removed unless remove is False, and `flag` set); the room image is
-    `before`, then `after`. before or after None: the record has none."""
+    `before`, then `after`. before or after None: the record has none.
+    Without a button the record only chooses a picture (see state_picture)."""
     u = {"ItemType": item}
     if before:
         u["BeforeSprite"] = sprite(before)
     if after:
         u["AfterSprite"] = sprite(after)
-    u["UseButton"] = "./" + button
+    if button:
+        u["UseButton"] = "./" + button
     if not remove:
         u["RemoveItem"] = False
     if flag:
@@ -97,6 +102,31 @@ def use_room(item, before, after, button, animation=None, flag=None, after_input
     if after_input:
         b["afterInputUI"] = "./" + after_input
     return b
+
+
+def state_picture(name, rect, behaviour, first, active=True):
+    """A picture laid over the room view at rect (x, y, w, h) whose look
+    follows the saved state: `behaviour`, a library room behaviour whose
+    records name no hot spot (get_room, use_room, flag_room, ... built with
+    button None), sits on the picture's own node and sets its sprite from
+    the state store each time the node is shown; `first` is the sprite it
+    starts with. So one thing of a view (a coat, a door, a drawer) can show
+    its own state beside the others.
+
+    It redraws only when its node is shown: the state it shows must change
+    in another view, or while the node is hidden (under a hot spot that is
+    hidden at that moment, for instance)."""
+    x, y, w, h = rect
+    return node(name, x, y, w, h, [{"type": "Image", "sprite": sprite(first), "raycastTarget": False}, behaviour],
+                active=active)
+
+
+def state_switch(name, behaviour, children, active=True):
+    """A node whose children are shown by the saved state: `behaviour` (a
+    library room behaviour without pictures or hot spots of its own) shows
+    its beforeInputUI or afterInputUI child ("./Child") each time the node
+    is shown. Same rule as state_picture: the state must change elsewhere."""
+    return node(name, components=[behaviour], children=children, active=active)
 
 
 def _tap_targets(nodes, x0=0.0, y0=0.0, scale=1.0):

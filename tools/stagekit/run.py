@@ -54,18 +54,27 @@ def stage_names(assets):
 
 def generate(assets, name, **options):
     """Runs one stage's generators with the options of stage.Stage; the
-    Stage with the files they saved."""
+    Stage with the files they saved. The generators may import the other
+    modules of their folder (layout shared by pictures and scene), which
+    are forgotten again afterwards, so stages never see each other's."""
     folder = os.path.join(assets, "stages", name)
     if not os.path.isdir(folder):
         raise Failure("no stage folder %s" % folder)
     st = stage_module.begin(name, folder, **options)
-    for g in GENERATORS:
-        script = os.path.join(folder, g)
-        if os.path.isfile(script):
-            try:
-                runpy.run_path(script, run_name="__main__")
-            except Exception:
-                raise Failure("%s/%s failed:\n%s" % (name, g, traceback.format_exc()))
+    sys.path.insert(0, folder)
+    try:
+        for g in GENERATORS:
+            script = os.path.join(folder, g)
+            if os.path.isfile(script):
+                try:
+                    runpy.run_path(script, run_name="__main__")
+                except Exception:
+                    raise Failure("%s/%s failed:\n%s" % (name, g, traceback.format_exc()))
+    finally:
+        sys.path.remove(folder)
+        for mod_name, mod in list(sys.modules.items()):
+            if os.path.dirname(os.path.abspath(getattr(mod, "__file__", None) or "")) == os.path.abspath(folder):
+                del sys.modules[mod_name]
     return st
 
 

@@ -25,12 +25,16 @@ def settings(type_name, title, save_dir=None, language_dir=None, **fields):
     return s
 
 
-def stage_scene(settings, first_room, item_icons, rooms, item_dialog=None, item_dialog_buttons=None):
+def stage_scene(settings, first_room, item_icons, rooms, item_dialog=None, item_dialog_buttons=None,
+                game_view_overrides=None):
     """The whole scene document.
 
     item_icons: the slot picture of each item, by item number (Item001 first);
     item_dialog: {component type: fields} of the stage's item close-up, and
-    item_dialog_buttons the nodes it adds to the close-up's panel.
+    item_dialog_buttons the nodes it adds to the close-up's panel;
+    game_view_overrides: further overrides of the game view ({"path": ...,
+    "components": ..., "children": ...}), the stage's own words on a shared
+    dialog for instance.
     """
     title = settings["gameTitle"]
     game_view = [
@@ -42,6 +46,7 @@ def stage_scene(settings, first_room, item_icons, rooms, item_dialog=None, item_
         game_view.append({"path": "Game/ItemPanel/ItemDialog", "components": item_dialog})
     if item_dialog_buttons:
         game_view.append({"path": "Game/ItemPanel/ItemDialog/Panel", "children": item_dialog_buttons})
+    game_view += list(game_view_overrides or [])
     game_view.append({"path": "Game/GamePanel/Rooms", "children": rooms})
     return {"nodes": [
         {"name": "Stage", "tag": "Original", "components": [settings, FlowMap({"type": "DataManager"})]},

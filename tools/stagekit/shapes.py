@@ -5,14 +5,15 @@ from . import palette
 from .svg import num, path, polygon
 
 
-def star(cx, cy, r, fill, points=5, inner=0.45):
-    """A star of `points` points, outer radius r, inner radius r * inner."""
+def star(cx, cy, r, fill, points=5, inner=0.45, outline=None):
+    """A star of `points` points, outer radius r, inner radius r * inner;
+    outline as for every shape (None: the current width, 0: none)."""
     pts = []
     for i in range(2 * points):
         a = -math.pi / 2 + i * math.pi / points
         rr = r if i % 2 == 0 else r * inner
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return polygon(pts, fill)
+    return polygon(pts, fill, outline)
 
 
 def glint(x, y, r=14):

@@ -34,6 +34,9 @@ TOP_BAR_HOME = "/GameView/Game/GamePanel/CommonUI/TopBarButtons/HomeButton"
 CLEAR_DIALOG = "/GameView/Game/Dialogs/ClearDialog"
 CLEAR_DIALOG_HOME = CLEAR_DIALOG + "/Panel/HomeButton"
 INTERSTITIAL_CLOSE = "/PhoneServices/Ads/Interstitial/Close"
+REWARDED_CLOSE = "/PhoneServices/Ads/Rewarded/Close"
+HINT_BUTTON = "/GameView/Game/GamePanel/CommonUI/TopBarButtons/HintButton"
+HINT_PANEL = "/GameView/Game/Dialogs/HintDialog/Panel/"
 TITLE_START = "/TitleView/Title/StartButton"
 TITLE_CONTINUE = "/TitleView/Title/ContinueButton"
 TITLE_STAGE_TITLE = "/TitleView/Title/StageTitle"
@@ -79,6 +82,26 @@ class Walk:
         """A screenshot NAME.png, only in a --shots run."""
         if self.shots:
             self.line("shot " + name)
+
+    def hint_pages(self, page, answer_page=None):
+        """Only with --shots: the hint dialog opened (the rewarded video
+        watched and closed), its page shot as `page` and, given answer_page,
+        the answer shown and shot under that name, then the dialog closed.
+        A played walk never opens it: every opening runs the video."""
+        if not self.shots:
+            return
+        self.line("tap " + HINT_BUTTON)
+        self.line("tap %sConfirm/YesButton" % HINT_PANEL)
+        self.wait(5.2)
+        self.line("tap " + REWARDED_CLOSE)
+        self.wait(0.3)
+        self.shot(page)
+        if answer_page:
+            self.line("tap %sHintPage/AnswerButton" % HINT_PANEL)
+            self.wait(0.3)
+            self.shot(answer_page)
+        self.line("tap %sHintPage/CloseButton" % HINT_PANEL)
+        self.wait(1.2)
 
     def text(self):
         return "\n".join(self.lines) + "\n"
