@@ -14,7 +14,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  xvfb xdotool
+  xvfb xdotool openbox x11-utils
   python3 python3-yaml
   dpkg-dev appstream desktop-file-utils
 )

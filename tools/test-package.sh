@@ -2,10 +2,11 @@
 # The .deb as a player gets it: built by CPack, unpacked into a temporary
 # root (dpkg-deb -x, no root rights needed), its files checked, and the
 # installed game played headless through the Lark walkthrough on the data it
-# installed. Then, under Xvfb where it is installed, the game is started the
-# way a desktop starts it, from its desktop entry: it opens its window, logs
-# to its state directory, and a second start on the same saves says so and
-# exits without touching them.
+# installed. Then, under Xvfb where it is installed (with openbox as the
+# window manager), the game is started the way a desktop starts it, from
+# its desktop entry: it opens its window with its icon, logs to its state
+# directory, holds while minimised, and a second start on the same saves
+# says so and exits without touching them.
 # Usage: tools/test-package.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$(cd "${1:?usage: test-package.sh BUILD_DIR APP_ID}" && pwd)
@@ -15,8 +16,10 @@ name=package
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
+wm_pid=""
 cleanup() {
   [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+  [[ -n "$wm_pid" ]] && kill "$wm_pid" 2>/dev/null || true
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -66,16 +69,24 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$wor
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 "$work/display")"
+wm=""
+if command -v openbox >/dev/null; then
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  wm=openbox
+  sleep 0.5
+fi
 # What a desktop does with the entry: its Exec line, the installed programs
 # on PATH, the user's own directories.
 exec_line=$(sed -n 's/^Exec=//p' "$share/applications/$app_id.desktop")
-desktop_env=(env -i "PATH=$root/usr/bin:/usr/bin:/bin" "HOME=$work/home" "DISPLAY=:$(head -n1 "$work/display")"
+desktop_env=(env -i "PATH=$root/usr/bin:/usr/bin:/bin" "HOME=$work/home" "DISPLAY=$DISPLAY"
              "XDG_DATA_HOME=$work/home/data" "XDG_STATE_HOME=$work/home/state" SDL_AUDIODRIVER=dummy)
 "${desktop_env[@]}" $exec_line >"$work/out" 2>"$work/err" &
 game_pid=$!
 wid=""
 for _ in $(seq 150); do
-  wid=$(DISPLAY=":$(head -n1 "$work/display")" xdotool search --onlyvisible --name "Escape Collection" 2>/dev/null | head -n1 || true)
+  wid=$(xdotool search --onlyvisible --name "Escape Collection" 2>/dev/null | head -n1 || true)
   [[ -n "$wid" ]] && break
   kill -0 "$game_pid" 2>/dev/null || { cat "$work/err" >&2; fail "the game from the desktop entry ended before opening its window"; }
   sleep 0.1
@@ -85,6 +96,19 @@ log=$work/home/state/$app_id/escape.log
 for _ in $(seq 50); do [[ -s "$log" ]] && break; sleep 0.1; done
 [[ -s "$log" ]] || fail "no log file at $log"
 grep -q "window icon" "$log" && fail "the window icon was not set: $(grep 'window icon' "$log")"
+if command -v xprop >/dev/null; then
+  xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
+fi
+# Minimised, the game holds; shown again, it goes on.
+if [[ -n "$wm" ]]; then
+  grep -q "the game holds" "$log" && fail "the game held before it was minimised"
+  xdotool windowminimize "$wid"
+  for _ in $(seq 50); do grep -q "the game holds" "$log" && break; sleep 0.1; done
+  grep -q "the game holds" "$log" || fail "minimised, the game did not hold"
+  xdotool windowactivate "$wid" 2>/dev/null || xdotool windowmap "$wid"
+  for _ in $(seq 50); do grep -q "the game goes on" "$log" && break; sleep 0.1; done
+  grep -q "the game goes on" "$log" || fail "shown again, the game did not go on"
+fi
 saves=$work/home/data/$app_id
 [[ -d "$saves" ]] || fail "no save directory at $saves"
 before=$(find "$saves" -printf '%P %s %T@\n' | sort)
@@ -94,4 +118,4 @@ rc=0
 grep -q "already running on the save directory $saves" "$work/err2" || fail "a second start did not say why: $(cat "$work/err2")"
 [[ "$(find "$saves" -printf '%P %s %T@\n' | sort)" == "$before" ]] || fail "a second start changed the saves"
 kill -0 "$game_pid" 2>/dev/null || fail "the first game ended"
-echo "$name: started from its desktop entry under Xvfb; a second start said so and left the saves alone"
+echo "$name: started from its desktop entry under Xvfb${wm:+ and $wm}: icon, log file${wm:+, held while minimised}; a second start said so and left the saves alone"

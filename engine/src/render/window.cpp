@@ -174,7 +174,10 @@ class Window {
           break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) relayout();
-          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) hold(true);
+          // X11 reports a window not yet mapped as minimised: only a window
+          // once shown can be minimised.
+          if (e.window.event == SDL_WINDOWEVENT_SHOWN) shown_ = true;
+          if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && shown_) hold(true);
           if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) hold(false);
           break;
         case SDL_KEYUP:
@@ -246,6 +249,7 @@ class Window {
   long drawn_ = 0;
   Uint64 last_ = 0;
   bool held_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace
