@@ -152,9 +152,7 @@ void AdsManager::applyFrameTexts() {
   if (TextManager::Generation() == textGeneration) return;
   textGeneration = TextManager::Generation();
   eng::ads::HouseAdTexts texts;
-  auto take = [](std::string& field, int id) {
-    if (std::string t = TextManager::Get(id); !t.empty()) field = std::move(t);
-  };
+  auto take = [](std::string& field, int id) { field = TextManager::GetOr(id, field); };
   take(texts.banner, 40);
   take(texts.interstitialTitle, 41);
   take(texts.interstitialBody, 40);

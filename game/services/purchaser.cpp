@@ -7,6 +7,7 @@
 #include "engine/log.h"
 #include "engine/platform.h"
 #include "game/services/platform_branch.h"
+#include "game/ui/text_manager.h"
 
 namespace game {
 
@@ -107,6 +108,14 @@ void Purchaser::BuyProductID(const std::string& productId) {
     return;
   }
   eng::LogInfo("Purchasing product asychronously: '{}'", product->definition.id);
+  // The store's sheet in the player's language: ids 56 to 59 of the common
+  // table.
+  eng::store::StoreTexts texts;
+  texts.confirmTitle = TextManager::GetOr(56, texts.confirmTitle);
+  texts.buy = TextManager::GetOr(57, texts.buy);
+  texts.cancel = TextManager::GetOr(58, texts.cancel);
+  texts.productTitle = TextManager::GetOr(59, texts.productTitle);
+  eng::store::StoreService::SetTexts(texts);
   m_StoreController->InitiatePurchase(product);
 }
 

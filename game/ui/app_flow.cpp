@@ -11,6 +11,7 @@
 #include "game/rooms/escape_game_utils.h"
 #include "game/services/ads_manager.h"
 #include "game/ui/screen_fader.h"
+#include "game/ui/text_manager.h"
 #include "game/ui/timed_note.h"
 
 namespace game {
@@ -18,19 +19,29 @@ namespace game {
 using eng::consent::ConsentInformation;
 using eng::consent::ConsentState;
 
+// The dialog speaks the player's language: its words are ids 47 to 55 and 9
+// of the common table, the English ones standing where a table lacks them.
 eng::Sequence EscapeGameUtils::ShowGDPRConsentDialogAndWait() {
   eng::consent::ConsentDialog dialog;
-  dialog.AddToggleSection(GDPR_CONSENT, "Ads Personalization",
-                          "When enabled, you'll see ads that are more relevant to you. Otherwise, you will still "
-                          "receive ads, but they will no longer be tailored toward you.",
+  eng::consent::ConsentTexts texts;
+  texts.title = TextManager::GetOr(47, texts.title);
+  texts.on = TextManager::GetOr(54, texts.on);
+  texts.off = TextManager::GetOr(55, texts.off);
+  texts.close = TextManager::GetOr(9, texts.close);
+  dialog.SetTexts(std::move(texts));
+  dialog.AddToggleSection(GDPR_CONSENT, TextManager::GetOr(48, "Ads Personalization"),
+                          TextManager::GetOr(49,
+                                             "When enabled, you'll see ads that are more relevant to you. Otherwise, "
+                                             "you will still receive ads, but they will no longer be tailored toward "
+                                             "you."),
                           true);
   // The ads SDK's provider, the two partner networks in the order the ads
   // manager sets their consent, then the maker's own page.
   AdsManager& ads = AdsManager::Instance();
-  dialog.AddPrivacyPolicies({{"Ads SDK", ads.sdkPrivacyPolicyURL},
-                             {"Partner A", ads.partnerAPrivacyPolicyURL},
-                             {"Partner B", ads.partnerBPrivacyPolicyURL},
-                             {"Our games", ads.makerPrivacyPolicyURL}});
+  dialog.AddPrivacyPolicies({{TextManager::GetOr(50, "Ads SDK"), ads.sdkPrivacyPolicyURL},
+                             {TextManager::GetOr(51, "Partner A"), ads.partnerAPrivacyPolicyURL},
+                             {TextManager::GetOr(52, "Partner B"), ads.partnerBPrivacyPolicyURL},
+                             {TextManager::GetOr(53, "Our games"), ads.makerPrivacyPolicyURL}});
   return dialog.ShowAndWait();
 }
 

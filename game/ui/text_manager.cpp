@@ -56,6 +56,11 @@ std::string TextManager::Get(int key) {
   return {};
 }
 
+std::string TextManager::GetOr(int key, std::string fallback) {
+  std::string t = Get(key);
+  return t.empty() ? fallback : t;
+}
+
 // --- EscapeTextManager --------------------------------------------------------
 
 EscapeTextManager* FindTextManager() {

@@ -35,6 +35,9 @@ class TextManager {
   static int Generation() { return generation; }
   static void SetLangDir(const std::string& newLangDir) { langDir = newLangDir; }
   static std::string Get(int key);
+  // The text, or fallback where the tables lack it (a fixture's tables, a
+  // language still being written).
+  static std::string GetOr(int key, std::string fallback);
 
   // A language name that may become part of a resource path: not empty, no
   // separators, no "..", no control characters.

@@ -12,6 +12,9 @@
 #include <fmt/ranges.h>
 
 #include "engine/ad_network.h"
+#include "engine/consent.h"
+#include "engine/settings.h"
+#include "engine/store.h"
 #include "engine/log.h"
 #include "engine/node.h"
 #include "engine/test_driver.h"
@@ -19,6 +22,7 @@
 #include "engine/ui.h"
 #include "game/core/original_manager.h"
 #include "game/core/save_store_manager.h"
+#include "game/services/purchaser.h"
 #include "game/ui/stage_list.h"
 #include "game/ui/text_manager.h"
 #include "shipped_content.h"
@@ -143,6 +147,67 @@ TEST(Labels, EverySharedScreenTextComesFromTheTables) {
     for (eng::Node* root : d.GetEngine().RootsInDrawOrder()) walk(*root);
   }
   EXPECT_GT(texts, 50);
+  EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
+
+// The phone's own dialogs that the game fills, the privacy consent and the
+// store's purchase sheet, speak the player's language and fit.
+TEST(Labels, ConsentDialogAndPurchaseSheetReadTheTables) {
+  eng::Log::SetQuiet(true);
+  std::vector<std::string> faults;
+  for (const std::string& language : shipped::Languages()) {
+    eng::TestDriver d(eng::SourceRoot() / "assets");
+    game::SaveStoreManager::Save(game::EscapeTextManager::SAVE_KEY_LANGUAGE, language,
+                                 game::EscapeTextManager::SAVE_KEY_LANGUAGE);
+    d.GetEngine().GetSettings().Set("consent.applies", "true");
+    struct Row {
+      std::string path;
+      int id;  // of the common table
+    };
+    auto check = [&](const std::vector<Row>& rows) {
+      for (const Row& r : rows) {
+        auto* t = d.Get<eng::Text>(r.path);
+        if (!t) {
+          faults.push_back(language + " " + r.path + ": not there");
+          continue;
+        }
+        std::string want = game::TextManager::Get(r.id);
+        if (std::size_t at = want.find('#'); r.id == 59 && at != std::string::npos)
+          want = want.substr(0, at) + "1" + want.substr(at + 1);
+        if (t->text.find(want) == std::string::npos || want.empty())
+          faults.push_back(fmt::format("{} {}: \"{}\" is not text {} \"{}\"", language, r.path, t->text, r.id, want));
+        if (std::string why = overflow(*t, t->text); !why.empty())
+          faults.push_back(fmt::format("{} {}: \"{}\" {}", language, r.path, t->text, why));
+      }
+    };
+    d.Load("scenes/loading.yaml");
+    d.Frames(1);
+    ASSERT_TRUE(eng::consent::ConsentDialog::Showing()) << language;
+    const std::string consent = "/PhoneServices/Consent/Panel/";
+    check({{consent + "Title", 47},
+           {consent + "Section0/Heading", 48},
+           {consent + "Section0/Description", 49},
+           {consent + "Links/Link0/Label", 50},
+           {consent + "Links/Link1/Label", 51},
+           {consent + "Links/Link2/Label", 52},
+           {consent + "Links/Link3/Label", 53},
+           {consent + "Section0/Toggle/Label", 54},
+           {consent + "Close/Label", 9}});
+    eng::consent::ConsentDialog::SetToggle("GDPR_CONSENT", false);
+    check({{consent + "Section0/Toggle/Label", 55}});
+    eng::consent::ConsentDialog::Close();
+
+    d.Load("scenes/stage_select.yaml");
+    d.Find("/StageSelect/DonateDialog")->SetActive(true);
+    d.Frames(2);  // start hook, then the store's answer
+    auto* purchaser = d.Get<game::Purchaser>("/StageSelect/DonateDialog");
+    ASSERT_NE(purchaser, nullptr);
+    purchaser->BuyDonate1();
+    ASSERT_TRUE(eng::store::StoreService::Get().DialogShowing()) << language;
+    const std::string sheet = "/PhoneServices/PurchaseDialog/Panel/";
+    check({{sheet + "Title", 56}, {sheet + "Body", 59}, {sheet + "Buy/Label", 57}, {sheet + "Cancel/Label", 58}});
+    eng::store::StoreService::Get().Cancel();
+  }
   EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
 }
 

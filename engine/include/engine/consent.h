@@ -32,9 +32,18 @@ struct PrivacyPolicyLink {
   std::string url;
 };
 
+// The dialog's own words; the game passes them in the player's language.
+struct ConsentTexts {
+  std::string title = "Your privacy";
+  std::string on = "On";
+  std::string off = "Off";
+  std::string close = "Close";
+};
+
 class ConsentDialog {
  public:
   ConsentDialog();
+  ConsentDialog& SetTexts(ConsentTexts texts);
   ConsentDialog& AddToggleSection(std::string identifier, std::string title, std::string description,
                                   bool initialValue);
   ConsentDialog& AddPrivacyPolicies(std::vector<PrivacyPolicyLink> links);

@@ -110,6 +110,15 @@ class ConfigurationBuilder {
   std::vector<ProductDefinition> products_;
 };
 
+// The purchase sheet's words and the products' titles ("#" stands for the
+// product's number); the game passes them in the player's language.
+struct StoreTexts {
+  std::string confirmTitle = "Confirm purchase";
+  std::string buy = "Buy";
+  std::string cancel = "Cancel";
+  std::string productTitle = "Donation #";
+};
+
 // The service, one per engine. The listener is kept as given for the life
 // of the process (the engine), as a real store keeps it; it must outlive
 // the engine's use of it.
@@ -120,6 +129,7 @@ class StoreService {
   // The controller of this engine's service once initialised, else null
   // (never creates the service).
   static StoreController* CurrentController();
+  static void SetTexts(const StoreTexts& texts);
 
   // Tests and scripts: the dialog on screen, and the player's answers.
   bool DialogShowing() const;

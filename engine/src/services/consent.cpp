@@ -40,6 +40,7 @@ void ConsentInformation::SetState(const std::string& identifier, ConsentState st
 struct ConsentDialog::State {
   std::vector<Section> sections;
   std::vector<PrivacyPolicyLink> links;
+  ConsentTexts texts;
   bool closed = false;
   Handle<Node> root;
   std::vector<Handle<Node>> toggles;  // one per section
@@ -48,7 +49,7 @@ struct ConsentDialog::State {
     if (!n) return;
     if (auto* img = n->GetComponent<Image>()) img->sprite.path = sections[i].value ? "ui/button_wide" : "ui/button_wide_secondary";
     if (Node* l = n->Child("Label"))
-      if (auto* t = l->GetComponent<Text>()) t->text = sections[i].value ? "On" : "Off";
+      if (auto* t = l->GetComponent<Text>()) t->text = sections[i].value ? texts.on : texts.off;
   }
 };
 
@@ -61,6 +62,11 @@ ConsentDialog::ConsentDialog() : state_(std::make_shared<State>()) {}
 ConsentDialog& ConsentDialog::AddToggleSection(std::string identifier, std::string title, std::string description,
                                                bool initialValue) {
   state_->sections.push_back({std::move(identifier), std::move(title), std::move(description), initialValue});
+  return *this;
+}
+
+ConsentDialog& ConsentDialog::SetTexts(ConsentTexts texts) {
+  state_->texts = std::move(texts);
   return *this;
 }
 
@@ -91,7 +97,7 @@ void build(const std::shared_ptr<ConsentDialog::State>& st) {
   st->root.Reset(&root);
   Image* panelImg = AddImage(root, "Panel", {0, 0}, {600, 760}, "ui/dialog_panel", {1, 1, 1, 1}, true);
   Node& panel = panelImg->GetNode();
-  AddText(panel, "Title", {0, 313}, {520, 90}, "Your privacy", 38, {0.96f, 0.93f, 0.84f, 1});
+  AddText(panel, "Title", {0, 313}, {520, 90}, st->texts.title, 38, {0.96f, 0.93f, 0.84f, 1});
   std::weak_ptr<ConsentDialog::State> weak = st;
   float y = 220;
   for (std::size_t i = 0; i < st->sections.size(); ++i) {
@@ -99,7 +105,7 @@ void build(const std::shared_ptr<ConsentDialog::State>& st) {
     Node* sec = AddNode(panel, "Section" + std::to_string(i), {0, y}, {560, 300});
     AddText(*sec, "Heading", {0, 0}, {520, 50}, s.title, 32);
     AddText(*sec, "Description", {0, -100}, {520, 150}, s.description, 22);
-    Button* b = AddButton(*sec, "Toggle", {0, -220}, {260, 92}, "ui/button_wide", "On", [weak, i] {
+    Button* b = AddButton(*sec, "Toggle", {0, -220}, {260, 92}, "ui/button_wide", st->texts.on, [weak, i] {
       if (auto p = weak.lock()) {
         p->sections[i].value = !p->sections[i].value;
         p->drawToggle(i);
@@ -117,7 +123,7 @@ void build(const std::shared_ptr<ConsentDialog::State>& st) {
     AddButton(*links, "Link" + std::to_string(i), {x, ly}, {260, 76}, "ui/button_wide_secondary", st->links[i].name,
               [url] { Engine::Get().GetPlatform().OpenURL(url); }, 20);
   }
-  AddButton(panel, "Close", {0, -310}, {260, 92}, "ui/button_wide", "Close", [weak] {
+  AddButton(panel, "Close", {0, -310}, {260, 92}, "ui/button_wide", st->texts.close, [weak] {
     if (auto p = weak.lock()) p->closed = true;
   });
   for (auto& ch : links->Children())

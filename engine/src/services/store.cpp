@@ -67,6 +67,16 @@ struct StoreService::Impl {
   bool initialized = false;
   Handle<Node> dialog;
   std::string pendingProduct;  // id of the product the dialog asks about
+  StoreTexts texts;
+  void nameProducts() {
+    int n = 0;
+    for (Product& p : controller.products().All()) {
+      std::string title = texts.productTitle;
+      const std::string number = std::to_string(std::min(n++, 3) + 1);
+      if (std::size_t at = title.find('#'); at != std::string::npos) title = title.substr(0, at) + number + title.substr(at + 1);
+      p.metadata.localizedTitle = std::move(title);
+    }
+  }
 };
 
 namespace {
@@ -97,6 +107,12 @@ StoreController* StoreService::CurrentController() {
   return h && h->service->impl_->initialized ? &h->service->impl_->controller : nullptr;
 }
 
+void StoreService::SetTexts(const StoreTexts& texts) {
+  Impl& m = *Get().impl_;
+  m.texts = texts;
+  m.nameProducts();
+}
+
 void StoreService::Initialize(StoreListener* listener, const ConfigurationBuilder& builder) {
   StoreService& s = Get();
   Impl& m = *s.impl_;
@@ -119,9 +135,9 @@ void StoreService::Initialize(StoreListener* listener, const ConfigurationBuilde
     p.definition = def;
     const int tier = std::min(i++, 3);
     p.metadata.localizedPriceString = settings.Get("store.price." + def.id, japanese ? jpy[tier] : usd[tier]);
-    p.metadata.localizedTitle = fmt::format("Donation {}", tier + 1);
     m.controller.products_.products_.push_back(std::move(p));
   }
+  m.nameProducts();
   post([&s] {
     Impl& m = *s.impl_;
     m.initialized = true;
@@ -168,11 +184,11 @@ void StoreController::InitiatePurchase(Product* product) {
   Node& root = cover->GetNode();
   m.dialog.Reset(&root);
   Node& panel = AddImage(root, "Panel", {0, 0}, {600, 420}, "ui/dialog_small", {1, 1, 1, 1}, true)->GetNode();
-  AddText(panel, "Title", {0, 151}, {520, 70}, "Confirm purchase", 34, {0.96f, 0.93f, 0.84f, 1});
+  AddText(panel, "Title", {0, 151}, {520, 70}, m.texts.confirmTitle, 34, {0.96f, 0.93f, 0.84f, 1});
   AddText(panel, "Body", {0, 30}, {520, 120},
           fmt::format("{}\n{}", product->metadata.localizedTitle, product->metadata.localizedPriceString), 32);
-  AddButton(panel, "Buy", {-138, -120}, {260, 92}, "ui/button_wide", "Buy", [&s] { s.Confirm(); });
-  AddButton(panel, "Cancel", {138, -120}, {260, 92}, "ui/button_wide_secondary", "Cancel", [&s] { s.Cancel(); });
+  AddButton(panel, "Buy", {-138, -120}, {260, 92}, "ui/button_wide", m.texts.buy, [&s] { s.Confirm(); });
+  AddButton(panel, "Cancel", {138, -120}, {260, 92}, "ui/button_wide_secondary", m.texts.cancel, [&s] { s.Cancel(); });
 }
 
 bool StoreService::DialogShowing() const { return static_cast<bool>(impl_->dialog); }
