@@ -97,6 +97,7 @@ for _ in $(seq 50); do [[ -s "$log" ]] && break; sleep 0.1; done
 [[ -s "$log" ]] || fail "no log file at $log"
 grep -q "window icon" "$log" && fail "the window icon was not set: $(grep 'window icon' "$log")"
 if command -v xprop >/dev/null; then
+  for _ in $(seq 50); do xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (64 x 64)" && break; sleep 0.1; done
   xprop -id "$wid" _NET_WM_ICON | grep -q "Icon (64 x 64)" || fail "the window has no 64 x 64 icon"
 fi
 # Minimised, the game holds; shown again, it goes on.
