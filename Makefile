@@ -15,7 +15,7 @@ endif
 # `make fuzz` runs each fuzz target this long (seconds), four at once.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps deps-run configure configure-run package run test test-release test-sanitize test-fuzz fuzz fuzz-build bench stages clean
+.PHONY: all deps deps-run configure configure-run package run test test-release test-sanitize test-fuzz fuzz fuzz-build bench stages charts clean
 
 all: configure
 	cmake --build build -j $(JOBS)
@@ -64,12 +64,19 @@ test-fuzz: fuzz-build
 fuzz: fuzz-build
 	cd build-fuzz && FUZZ_SECONDS=$(FUZZ_SECONDS) ctest -j 4 --timeout $$(($(FUZZ_SECONDS) + 600))
 
-# Regenerates every stage's pictures, scene and walks (tools/stagekit).
-stages: deps
+# Regenerates every stage's pictures, scene and walks (tools/stagekit), then
+# draws each stage's puzzle chart beside its design note. A stage that cannot
+# be charted yet (no clear so far) is named and does not stop the rest.
+stages: all
 	$(PYTHON) tools/stagekit
+	tools/make-charts.sh build/escape-check || echo "make stages: some charts could not be drawn (see above)"
 
 bench: all
 	./build/escape_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+# The puzzle chart of every stage, beside its design note (a few minutes).
+charts: all
+	tools/make-charts.sh build/escape-check
 
 clean:
 	rm -rf build build-sanitize build-fuzz

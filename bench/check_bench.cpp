@@ -4,7 +4,11 @@
 //     independent tasks) within the default state bound; the counters give
 //     the states and save states reached, whether the bound ended the run,
 //     the shortest clear's taps and the dead ends, so a faster run can be
-//     checked to find the same.
+//     checked to find the same;
+//   - LarkRestarts: the restart proof on every durable write of Lark's
+//     walkthrough (escape-check --restarts); counters: the writes, and how
+//     many of them leave a save the stage is still finishable from, and how
+//     many do not.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +17,7 @@
 
 #include "engine/test_driver.h"
 #include "tools/escape_check/check.h"
+#include "tools/escape_check/restart_proof.h"
 
 namespace {
 
@@ -52,5 +57,19 @@ void BM_CheckLark(benchmark::State& state) {
   run(state, o);
 }
 BENCHMARK(BM_CheckLark)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_LarkRestarts(benchmark::State& state) {
+  escape_check::Options o = options("assets/scenes/lark.yaml");
+  escape_check::RestartOptions restarts;
+  restarts.walk = std::filesystem::path(ESCAPE_SOURCE_DIR) / "assets/walkthroughs/lark.walk";
+  escape_check::RestartProof p;
+  for (auto _ : state) p = escape_check::ProveRestarts(o, restarts);
+  std::size_t ok = 0;
+  for (auto& c : p.cases) ok += c.ok ? 1 : 0;
+  state.counters["writes"] = p.writes;
+  state.counters["finishable"] = static_cast<double>(ok);
+  state.counters["failed"] = static_cast<double>(p.cases.size() - ok);
+}
+BENCHMARK(BM_LarkRestarts)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

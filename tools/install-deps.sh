@@ -17,6 +17,7 @@ test_packages=(
   xvfb xdotool openbox x11-utils
   python3 python3-yaml
   dpkg-dev appstream desktop-file-utils
+  graphviz
 )
 case "$what" in
   run) packages=("${run_packages[@]}") ;;

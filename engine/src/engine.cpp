@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/executor.h"
@@ -122,24 +123,38 @@ void collectComponents(Node& n, std::vector<Handle<Component>>& out) {
 }
 }  // namespace
 
-void Engine::Step() {
+int Engine::StepsUntilDue(int max) const {
+  if (max <= 1 || !input_->Idle() || executor_->PendingCount() || scenes_->HasPending()) return 1;
+  int n = SequenceScheduler::Get().StepsUntilNextResume(max);
+  if (tweens_->ActiveCount()) {
+    const float t = tweens_->TimeToNextEvent(static_cast<float>(n) * kStepSeconds);
+    // A tween event at t seconds is seen in the frame whose end passes t.
+    n = std::min(n, std::max(1, static_cast<int>(std::ceil(t * kStepsPerSecond - 1e-3f))));
+  }
+  return std::max(1, n);
+}
+
+void Engine::Step(int steps) {
+  steps = std::max(1, steps);
   // Whatever one tap, or the rest of the frame, changes is written once, all
   // together, when it ends.
   SaveStore::Batch frameSaves(*saves_);
-  ++frame_;
-  SequenceScheduler::Get().BeginFrame();
+  frame_ += steps;
+  SequenceScheduler::Get().BeginFrame(steps);
   executor_->RunPending();
   input_->Process([this] { saves_->Commit(); });
 
-  std::vector<Handle<Component>> comps;
+  // Kept between frames so that its storage is reused.
+  std::vector<Handle<Component>>& comps = frameComponents_;
+  comps.clear();
   forEachRoot([&](Node& r) { collectComponents(r, comps); });
   for (auto& h : comps)
     if (auto* c = h.Get(); c && c->NodePtr()->ActiveInHierarchy()) Lifecycle::Start(*c);
   for (auto& h : comps)
-    if (auto* c = h.Get(); c && c->NodePtr()->ActiveInHierarchy()) Lifecycle::Frame(*c, kStepSeconds);
+    if (auto* c = h.Get(); c && c->NodePtr()->ActiveInHierarchy()) Lifecycle::Frame(*c, kStepSeconds * steps);
 
   SequenceScheduler::Get().StepAll();
-  tweens_->StepAll(kStepSeconds);
+  tweens_->StepAll(kStepSeconds * steps);
 
   runDestroys();
   scenes_->FinishFrame();

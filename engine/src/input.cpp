@@ -25,15 +25,29 @@ void Input::Process(const std::function<void()>& afterClick) {
   revealHeld_ = reveal;
   auto events = std::move(queue_);
   queue_.clear();
+  // Until a click runs game code, nothing can change what lies under a
+  // point: a press and a release at one point in one frame (a tap) need one
+  // hit test.
+  bool known = false;
+  Vec2 knownAt{};
+  Button* knownButton = nullptr;
+  auto buttonAt = [&](Vec2 p) {
+    if (!known || knownAt.x != p.x || knownAt.y != p.y) {
+      knownButton = HitTest(p).button;
+      knownAt = p;
+      known = true;
+    }
+    return knownButton;
+  };
   for (auto& e : events) {
     pointer_ = e.position;
     switch (e.kind) {
       case PointerEvent::Kind::Down: {
         down_ = true;
         if (auto* old = pressed_.Get()) old->pressed = false;
-        HitResult r = HitTest(e.position);
-        pressed_.Reset(r.button);
-        if (r.button) r.button->pressed = true;
+        Button* hit = buttonAt(e.position);
+        pressed_.Reset(hit);
+        if (hit) hit->pressed = true;
         break;
       }
       case PointerEvent::Kind::Up: {
@@ -43,15 +57,15 @@ void Input::Process(const std::function<void()>& afterClick) {
         if (!b) break;
         b->pressed = false;
         // A click is a press and a release on the same button.
-        HitResult r = HitTest(e.position);
-        if (r.button == b) {
+        if (buttonAt(e.position) == b) {
+          known = false;
           b->Click();
           if (afterClick) afterClick();
         }
         break;
       }
       case PointerEvent::Kind::Move: {
-        if (Button* b = pressed_.Get()) b->pressed = HitTest(e.position).button == b;
+        if (Button* b = pressed_.Get()) b->pressed = buttonAt(e.position) == b;
         break;
       }
     }

@@ -297,7 +297,9 @@ bool IsValidUtf8(std::string_view s) {
 // The writing is nlohmann-json's: non-ASCII text as it is, the short escapes
 // for \b \f \n \r \t, \u00xx for the other control characters, no spaces in
 // lists. Files written before it are byte for byte the same.
-void AppendString(std::string& out, std::string_view s) { out += nlohmann::json(s).dump(); }
+void AppendString(std::string& out, std::string_view s) {
+  out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 void AppendValue(std::string& out, const SaveValue& v) {
   std::visit([&out](const auto& value) { out += nlohmann::json(value).dump(); }, v);

@@ -354,6 +354,7 @@ void SaveStore::Set(std::string_view file, std::string_view key, SaveValue value
     it->second = std::move(value);
     f.json.find(key)->second = std::move(json);
   }
+  if (memoryOnly_) return;
   f.changed = true;
   changedSinceFailure_ = true;
   if (batchDepth_ == 0 && !Commit()) throw SaveStoreError(lastError_);

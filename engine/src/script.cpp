@@ -311,4 +311,13 @@ void RegisterEngineCommands() {
   });
 }
 
+std::string ScriptUsage(const std::vector<std::string>& args, std::size_t n, const char* usage) {
+  return args.size() == n ? std::string() : fmt::format("usage: {}", usage);
+}
+
+bool ParseScriptInt(const std::string& word, int& out) {
+  auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return !word.empty() && ec == std::errc() && p == word.data() + word.size();
+}
+
 }  // namespace eng

@@ -1,5 +1,6 @@
 #include "engine/sequence.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/component.h"
@@ -171,6 +172,17 @@ void SequenceScheduler::StepAll() {
   }
   stepping_ = false;
   std::erase_if(runners_, [](const std::unique_ptr<SequenceRunner>& r) { return r->finished; });
+}
+
+int SequenceScheduler::StepsUntilNextResume(int max) const {
+  long long n = max;
+  for (auto& r : runners_) {
+    if (r->finished || !r->root) continue;
+    const auto& p = innermost(r->root).promise();
+    if (p.until) return 1;
+    n = std::min(n, p.resumeStep - step_);
+  }
+  return static_cast<int>(std::max(1LL, n));
 }
 
 std::size_t SequenceScheduler::RunningCount() const {

@@ -121,6 +121,16 @@ bool TweenSequence::targetAlive() const {
   return true;
 }
 
+float TweenSequence::TimeToNextEvent() const {
+  float next = duration_ - elapsed_;
+  for (const Entry& e : entries_) {
+    if (e.done) continue;
+    if (e.start > elapsed_) next = std::min(next, e.start - elapsed_);
+    else if (e.tween) next = std::min(next, e.start + e.tween->duration_ - elapsed_);
+  }
+  return next;
+}
+
 void TweenSequence::apply(float) {
   // Runs the parts whose time has come, in order, each once to its end.
   auto self = shared_from_this();  // a callback may drop the last owner
@@ -311,6 +321,13 @@ std::shared_ptr<TweenSequence> Tweens::NewSequence() {
   auto s = std::make_shared<TweenSequence>();
   Add(s);
   return s;
+}
+
+float Tweens::TimeToNextEvent(float max) const {
+  float next = max;
+  for (const TweenPtr& t : active_)
+    if (t->IsActive() && !t->inSequence_) next = std::min(next, t->TimeToNextEvent());
+  return next;
 }
 
 void Tweens::StepAll(float dt) {

@@ -124,21 +124,27 @@ namespace {
 
 enum : unsigned char { kImage = 1, kText = 2, kPanel = 4, kButton = 8 };
 
+}  // namespace
+
 // Which of the hit test's element types a component is. The hit test asks
 // this for every component of every node it passes; a dynamic_cast per ask
-// was most of its cost, so the answer is kept per dynamic type.
-unsigned char elementKind(const Component& c) {
-  static std::unordered_map<const std::type_info*, unsigned char> kinds;
-  const std::type_info* t = &typeid(c);
-  if (auto it = kinds.find(t); it != kinds.end()) return it->second;
-  unsigned char k = 0;
-  if (dynamic_cast<const Image*>(&c)) k |= kImage;
-  if (dynamic_cast<const Text*>(&c)) k |= kText;
-  if (dynamic_cast<const PanelGroup*>(&c)) k |= kPanel;
-  if (dynamic_cast<const Button*>(&c)) k |= kButton;
-  kinds.emplace(t, k);
-  return k;
-}
+// was most of its cost, so the answer is kept on the component.
+struct ElementKinds {
+  static unsigned char of(const Component& c) {
+    if (c.elementKind_ != 0xFF) return c.elementKind_;
+    unsigned char k = 0;
+    if (dynamic_cast<const Image*>(&c)) k |= kImage;
+    if (dynamic_cast<const Text*>(&c)) k |= kText;
+    if (dynamic_cast<const PanelGroup*>(&c)) k |= kPanel;
+    if (dynamic_cast<const Button*>(&c)) k |= kButton;
+    c.elementKind_ = k;
+    return k;
+  }
+};
+
+namespace {
+
+unsigned char elementKind(const Component& c) { return ElementKinds::of(c); }
 
 // Node::GetComponent<T> for the element types.
 template <class T>
@@ -174,19 +180,22 @@ bool containsLocal(const Node& n, const Affine& world, Vec2 p) {
 }
 
 // Depth-first from the top of the drawing order: children (last first), then
-// the node itself, since a node is drawn below its children.
-Node* topmostTarget(Node& n, Vec2 p) {
+// the node itself, since a node is drawn below its children. World matrices
+// are built on the way down.
+Node* topmostTarget(Node& n, const Affine& parent, Vec2 p) {
   if (!takesTaps(n)) return nullptr;
+  const Affine world = parent * n.LocalMatrix();
   for (auto it = n.Children().rbegin(); it != n.Children().rend(); ++it)
-    if (Node* hit = topmostTarget(**it, p)) return hit;
-  if (isTapTarget(n) && ElementContains(n, p)) return &n;
+    if (Node* hit = topmostTarget(**it, world, p)) return hit;
+  if (isTapTarget(n) && containsLocal(n, world, p)) return &n;
   return nullptr;
 }
 
-void collectTargets(Node& n, std::vector<TapTarget>& out) {
+void collectTargets(Node& n, const Affine& parent, std::vector<TapTarget>& out) {
   if (!takesTaps(n)) return;
-  for (auto it = n.Children().rbegin(); it != n.Children().rend(); ++it) collectTargets(**it, out);
-  if (isTapTarget(n)) out.push_back({&n, n.WorldMatrix()});
+  const Affine world = parent * n.LocalMatrix();
+  for (auto it = n.Children().rbegin(); it != n.Children().rend(); ++it) collectTargets(**it, world, out);
+  if (isTapTarget(n)) out.push_back({&n, world});
 }
 
 std::string describeNode(const Node& n) { return n.Path(); }
@@ -228,14 +237,14 @@ HitResult resolveTarget(Node* target, bool explain = true) {
 HitResult HitTest(Vec2 p) {
   Node* target = nullptr;
   auto roots = Engine::Get().RootsInDrawOrder();
-  for (auto it = roots.rbegin(); it != roots.rend() && !target; ++it) target = topmostTarget(**it, p);
+  for (auto it = roots.rbegin(); it != roots.rend() && !target; ++it) target = topmostTarget(**it, Affine::Identity(), p);
   return resolveTarget(target);
 }
 
 std::vector<TapTarget> CollectTapTargets() {
   std::vector<TapTarget> out;
   auto roots = Engine::Get().RootsInDrawOrder();
-  for (auto it = roots.rbegin(); it != roots.rend(); ++it) collectTargets(**it, out);
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) collectTargets(**it, Affine::Identity(), out);
   return out;
 }
 

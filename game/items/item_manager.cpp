@@ -74,6 +74,7 @@ void ItemManager::AddItem(ItemTypes type) {
   const int index = getNextItemIndex();
   if (index < 0) {
     eng::LogInfo("ItemManager: inventory full, {} not added", ItemName(type));
+    ++refusedForFullSlots;
     return;
   }
   SaveStoreManager::Batch batch;  // slot and state in one write

@@ -34,6 +34,8 @@ class ItemManager : public SceneSingleton<ItemManager> {
   bool HaveItem(ItemTypes type) const;
   // Whether a slot is free for one more item.
   bool HasFreeSlot() const { return getNextItemIndex() >= 0; }
+  // Items AddItem could not put anywhere because every slot was taken.
+  int RefusedForFullSlots() const { return refusedForFullSlots; }
 
   template <class D>
   static void describe(D& d) {
@@ -44,6 +46,7 @@ class ItemManager : public SceneSingleton<ItemManager> {
 
  private:
   int getNextItemIndex() const;
+  int refusedForFullSlots = 0;
   int getItemIndex(ItemTypes itemType) const;
   ItemButton* slot(int index) const;
 };

@@ -5,6 +5,8 @@
 //   expect color PATH RRGGBB      the tint of the image at PATH (hex, no #:
 //                                 a # starts a comment)
 //   expect dial PATH N            the position of the dial at PATH
+//   expect room NAME              node name of the current room
+//   expect flag LogicFlagNNN none|clear|INTEGER  the saved flag cell
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -17,7 +19,10 @@
 #include "engine/scene.h"
 #include "engine/scene_manager.h"
 #include "engine/script.h"
+#include "engine/reflect.h"
 #include "engine/ui.h"
+#include "game/core/data_manager.h"
+#include "game/core/enums.h"
 #include "game/rooms/logic_base_button.h"
 #include "game/rooms/room.h"
 #include "game/rooms/room_manager.h"
@@ -28,10 +33,6 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-std::string Usage(const Args& a, std::size_t n, const char* usage) {
-  return a.size() == n ? std::string() : fmt::format("usage: {}", usage);
-}
-
 Room* FindRoom(eng::Node& node, const std::string& name) {
   if (node.Name() == name)
     if (Room* r = node.GetComponent<Room>()) return r;
@@ -41,7 +42,7 @@ Room* FindRoom(eng::Node& node, const std::string& name) {
 }
 
 std::string GoRoom(eng::ScriptContext& c, const Args& a) {
-  if (auto u = Usage(a, 1, "go room NAME"); !u.empty()) return u;
+  if (auto u = eng::ScriptUsage(a, 1, "go room NAME"); !u.empty()) return u;
   eng::Scene* scene = c.engine.Scenes().Active();
   Room* room = nullptr;
   if (scene)
@@ -61,7 +62,7 @@ eng::Image* FindImage(eng::ScriptContext& c, const std::string& path, std::strin
 }
 
 std::string ExpectSprite(eng::ScriptContext& c, const Args& a) {
-  if (auto u = Usage(a, 2, "expect sprite PATH SPRITE"); !u.empty()) return u;
+  if (auto u = eng::ScriptUsage(a, 2, "expect sprite PATH SPRITE"); !u.empty()) return u;
   std::string error;
   eng::Image* image = FindImage(c, a[0], error);
   if (!image) return error;
@@ -70,7 +71,7 @@ std::string ExpectSprite(eng::ScriptContext& c, const Args& a) {
 }
 
 std::string ExpectColor(eng::ScriptContext& c, const Args& a) {
-  if (auto u = Usage(a, 2, "expect color PATH RRGGBB"); !u.empty()) return u;
+  if (auto u = eng::ScriptUsage(a, 2, "expect color PATH RRGGBB"); !u.empty()) return u;
   unsigned rgb = 0;
   const std::string& hex = a[1];
   if (hex.size() != 6 || std::from_chars(hex.data(), hex.data() + 6, rgb, 16).ptr != hex.data() + 6)
@@ -84,18 +85,38 @@ std::string ExpectColor(eng::ScriptContext& c, const Args& a) {
 }
 
 std::string ExpectDial(eng::ScriptContext& c, const Args& a) {
-  if (auto u = Usage(a, 2, "expect dial PATH N"); !u.empty()) return u;
+  if (auto u = eng::ScriptUsage(a, 2, "expect dial PATH N"); !u.empty()) return u;
   eng::Node* n = c.engine.FindPath(a[0]);
   LogicBaseButton* dial = n ? n->GetComponent<LogicBaseButton>() : nullptr;
   if (!dial) return fmt::format("no dial at {}", a[0]);
   int want = 0;
-  if (std::from_chars(a[1].data(), a[1].data() + a[1].size(), want).ptr != a[1].data() + a[1].size())
-    return fmt::format("'{}' is not an integer", a[1]);
+  if (!eng::ParseScriptInt(a[1], want)) return fmt::format("'{}' is not an integer", a[1]);
   return dial->CurrentIndex() == want ? std::string()
                                       : fmt::format("dial {} is at {}, expected {}", a[0], dial->CurrentIndex(), want);
 }
 
+std::string ExpectRoom(eng::ScriptContext&, const Args& a) {
+  if (auto u = eng::ScriptUsage(a, 1, "expect room NAME"); !u.empty()) return u;
+  Room* room = RoomManager::Exists() ? RoomManager::Instance().GetCurrentRoom() : nullptr;
+  const std::string name = room ? room->GetNode().Name() : "(none)";
+  return name == a[0] ? std::string() : fmt::format("room is {}, expected {}", name, a[0]);
+}
+
+std::string ExpectFlag(eng::ScriptContext&, const Args& a) {
+  if (auto u = eng::ScriptUsage(a, 2, "expect flag LogicFlagNNN none|clear|INTEGER"); !u.empty()) return u;
+  LogicFlags flag = LogicFlags::None;
+  if (!eng::EnumFromName(a[0], flag) || flag == LogicFlags::None) return fmt::format("'{}' is not a flag", a[0]);
+  int want = 0;
+  if (a[1] == "none") want = static_cast<int>(LogicStatus::None);
+  else if (a[1] == "clear") want = static_cast<int>(LogicStatus::Clear);
+  else if (!eng::ParseScriptInt(a[1], want)) return fmt::format("'{}' is not none, clear or an integer", a[1]);
+  const int got = static_cast<int>(DataManager::Instance().GetFlagStatus(flag));
+  return got == want ? std::string() : fmt::format("{} is {}, expected {}", a[0], got, a[1]);
+}
+
 const bool registered = [] {
+  eng::ScriptCommands::Register("expect room", ExpectRoom);
+  eng::ScriptCommands::Register("expect flag", ExpectFlag);
   eng::ScriptCommands::Register("go room", GoRoom);
   eng::ScriptCommands::Register("expect sprite", ExpectSprite);
   eng::ScriptCommands::Register("expect color", ExpectColor);

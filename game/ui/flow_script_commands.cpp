@@ -1,4 +1,5 @@
-// Play-script commands for the app flow: which view is up, what the hint
+// Play-script commands for the app flow: entering the game view as the title
+// view does (`enter game`, one frame), which view is up, what the hint
 // selector says, a stage's cleared mark, the last link opened, who waits for
 // a rewarded video.
 #include <fmt/format.h>
@@ -27,6 +28,13 @@ std::string join(const std::vector<int>& v) {
 GameManager* findGame() {
   eng::Node* n = eng::Engine::Get().FindWithTag("Game");
   return n ? n->GetComponent<GameManager>() : nullptr;
+}
+
+std::string enterGame(eng::ScriptContext& c, const std::vector<std::string>& a) {
+  if (auto u = eng::ScriptUsage(a, 0, "enter game"); !u.empty()) return u;
+  GameManager::Instance().ShowGame();
+  c.runner.Frames(1);
+  return {};
 }
 
 std::string expectTitle(eng::ScriptContext&, const std::vector<std::string>& a) {
@@ -100,6 +108,7 @@ std::string show(eng::ScriptContext& c, const std::vector<std::string>& a) {
 }
 
 const bool registered = [] {
+  eng::ScriptCommands::Register("enter game", enterGame);
   eng::ScriptCommands::Register("show", show);
   eng::ScriptCommands::Register("expect title", expectTitle);
   eng::ScriptCommands::Register("expect game", expectGame);

@@ -7,12 +7,21 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
 #include "engine/component.h"
 #include "engine/reflect.h"
+#include "engine/save_store.h"
 #include "engine/test_driver.h"
 #include "game/ui/game_manager.h"
+#include "tests/unit/game_test_support.h"
 #include "tools/escape_check/check.h"
 #include "tools/escape_check/report.h"
+#include "tools/escape_check/restart_proof.h"
+#include "tools/escape_check/steps.h"
 
 namespace {
 
@@ -74,6 +83,7 @@ TEST(CheckTest, BrokenFixturesAreReportedWithAUsefulMessage) {
   const BrokenCase cases[] = {
       {"dangling", "load", "Room_09"},
       {"unreachable", "room", "room Room_03 cannot be reached from initRoom Room_01"},
+      {"art", "art", "sprites/fix/room_open.svg:3 <text> is not drawn"},
       {"nosave", "save", "no node tagged \"Original\" with stage settings"},
   };
   for (const BrokenCase& c : cases) {
@@ -167,6 +177,171 @@ TEST(CheckTest, MonkeyKeepsTheInvariantsOnAFinishableStage) {
   EXPECT_GT(r.monkey.taps, 20u);
   EXPECT_GT(r.monkey.restarts, 0u) << r.monkey.taps << " taps";
   EXPECT_TRUE(r.monkey.violations.empty()) << findings(r);
+}
+
+// Two pick-ups save a change the room view does not show (a picture after
+// that is a copy of the one before, and one that stays); the lock's door
+// opens visibly. A list, and an error only with strict.
+TEST(CheckTest, SavedChangesTheRoomViewDoesNotShowAreListed) {
+  escape_check::Options o = fixture("unseen");
+  const escape_check::Report r = escape_check::CheckScene(o);
+  ASSERT_EQ(r.invisible.size(), 2u) << findings(r);
+  std::set<std::string> last;
+  for (auto& u : r.invisible) {
+    ASSERT_FALSE(u.taps.empty());
+    last.insert(u.taps.back().substr(u.taps.back().rfind('/') + 1));
+    EXPECT_NE(u.note.find("but the room view looks the same"), std::string::npos) << u.note;
+  }
+  EXPECT_EQ(last, (std::set<std::string>{"Key", "Coin"}));
+  EXPECT_FALSE(r.Failed()) << findings(r);
+  EXPECT_NE(escape_check::ToJson({r}).find("\"invisible_changes\": [\n"), std::string::npos);
+  // Its design note explains the coin (stages/stage/DESIGN.md), not the key.
+  ASSERT_EQ(r.explained.size(), 2u);
+  for (std::size_t i = 0; i < r.invisible.size(); ++i)
+    EXPECT_EQ(r.explained[i] != 0, r.invisible[i].taps.back().ends_with("Room_03/Coin")) << r.invisible[i].taps.back();
+  o.strict = true;
+  EXPECT_TRUE(escape_check::CheckScene(o).Failed());
+  o.designNote = std::filesystem::path(ESCAPE_SOURCE_DIR) / "tests/fixtures/check/unseen/explains_both.md";
+  EXPECT_FALSE(escape_check::CheckScene(o).Failed());
+  const escape_check::Report good = escape_check::CheckScene(fixture("good"));
+  EXPECT_TRUE(good.invisible.empty()) << findings(good);
+}
+
+// States the game can load after a stop between two writes of one tap:
+// explored from that save, the stage is still finishable, and the save it
+// came from is left as it was.
+struct SavedCase {
+  const char* what;
+  std::vector<int> slots, items, flags;  // flags: LogicFlag001 only
+};
+
+TEST(CheckTest, ExploresFromASavedStateAsTheGameLoadsIt) {
+  const SavedCase cases[] = {
+      {"a used key still in its slot", {0}, {2}, {0}},
+      {"a key held but not marked got", {0}, {0}, {0}},
+      {"the key used and its lock open", {}, {2}, {1}},
+  };
+  for (const SavedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto dir = teststage::TempDir("check_saved");
+    {
+      eng::SaveStore store(dir);
+      std::vector<int> slots(6, -1), items(100, 0), flags(200, 0);
+      std::copy(c.slots.begin(), c.slots.end(), slots.begin());
+      std::copy(c.items.begin(), c.items.end(), items.begin());
+      std::copy(c.flags.begin(), c.flags.end(), flags.begin());
+      store.Set("checkfixture", "item_belonging", slots);
+      store.Set("checkfixture", "item_status", items);
+      store.Set("checkfixture", "flag_status", flags);
+      store.Set("checkfixture", "is_data_created", true);
+    }
+    auto files = [&dir] {
+      std::map<std::string, std::string> out;
+      for (auto& e : std::filesystem::directory_iterator(dir)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        out[e.path().filename().string()] = ss.str();
+      }
+      return out;
+    };
+    const auto before = files();
+    escape_check::Options o = fixture("good");
+    o.dataDir = dir;
+    const escape_check::Report r = escape_check::CheckScene(o);
+    EXPECT_TRUE(r.clearReachable) << findings(r);
+    EXPECT_EQ(r.deadEndCount, 0u) << findings(r);
+    EXPECT_TRUE(r.errors.empty()) << findings(r);
+    EXPECT_NE(findings(r).find("reachable in"), std::string::npos);
+    EXPECT_EQ(before, files()) << "the saved state explored from was written";
+    std::filesystem::remove_all(dir);
+  }
+  escape_check::Options missing = fixture("good");
+  missing.dataDir = "/nonexistent/save";
+  EXPECT_TRUE(escape_check::CheckScene(missing).Failed());
+}
+
+TEST(CheckTest, UntilGoalStopsAtTheFirstGoalFound) {
+  escape_check::Options o = fixture("deadend");
+  o.stopAtGoal = true;
+  const escape_check::Report r = escape_check::CheckScene(o);
+  EXPECT_TRUE(r.clearReachable) << findings(r);
+  EXPECT_TRUE(r.stoppedAtGoal);
+  o.stopAtGoal = false;
+  EXPECT_GT(escape_check::CheckScene(o).states, r.states);
+}
+
+// The test stage's puzzle chart against the table made by hand from its
+// design (tests/fixtures/teststage/scenes/teststage.yaml): the coin buys the
+// opener, the opener pries the tin's lid in the tin's close-up, the open tin
+// gives the key, the key opens the door.
+TEST(CheckTest, TestStageChartHasTheHandMadePairs) {
+  escape_check::Options o;
+  std::string error;
+  ASSERT_TRUE(escape_check::ResolveScene(std::filesystem::path(ESCAPE_SOURCE_DIR) / "tests/fixtures/teststage/scenes/teststage.yaml",
+                                         o.assetRoot, o.sceneFile, error))
+      << error;
+  o.goal = "flag:LogicFlag001";
+  o.entryRooms = {"Room_04"};
+  o.skip = {"item", "text"};
+  const auto dir = teststage::TempDir("check_chart");
+  o.chart = dir / "chart.svg";
+  const escape_check::Report r = escape_check::CheckScene(o);
+  ASSERT_TRUE(r.chart.drawn) << findings(r);
+  EXPECT_TRUE(r.chart.error.empty()) << r.chart.error;
+  using escape_check::kStepGot, escape_check::kStepGoal, escape_check::kStepUsed;
+  // Items: tin 0, key 1, coin 2, opener 3. A node is named by its first step.
+  const std::map<int, std::set<int>> want = {
+      {kStepGot + 0, {}},                                  // the tin
+      {kStepGot + 2, {}},                                  // the coin
+      {kStepGot + 3, {kStepGot + 2}},                      // the opener, for the coin (+ the coin used)
+      {kStepUsed + 3, {kStepGot + 0, kStepGot + 3}},       // the lid pried (+ LogicFlag002)
+      {kStepGot + 1, {kStepUsed + 3}},                     // the key from the open tin (+ the tin used)
+      {kStepGoal, {kStepGot + 1}},                         // the door (+ the key used, LogicFlag001)
+  };
+  std::map<int, std::set<int>> got;
+  for (auto& s : r.chart.steps) got[s.step] = std::set<int>(s.before.begin(), s.before.end());
+  EXPECT_EQ(got, want);
+  EXPECT_TRUE(r.chart.noPathToGoal.empty());
+  // The stage's selector answers the same whatever is done: beside every
+  // step its one hint, and no step is covered by it.
+  const std::set<std::string> uncovered(r.chart.uncovered.begin(), r.chart.uncovered.end());
+  for (auto& s : r.chart.steps) {
+    EXPECT_TRUE(s.leadsToGoal) << s.name;
+    EXPECT_EQ(s.hint, 1) << s.name;
+    EXPECT_FALSE(s.covered) << s.name;
+    EXPECT_TRUE(uncovered.count(s.name)) << s.name;
+  }
+  // The tin and the coin are open at the start; once either is taken the
+  // other is all there is to do (the opener needs the coin, the lid both).
+  EXPECT_EQ(r.chart.widest, 2u);
+  EXPECT_EQ(r.chart.widestAt, "at the start");
+  EXPECT_EQ(r.chart.narrowest, 1u);
+  std::ifstream svg(o.chart);
+  std::stringstream text;
+  text << svg.rdbuf();
+  EXPECT_NE(text.str().find("<svg"), std::string::npos);
+  EXPECT_NE(text.str().find("the clear"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CheckTest, KnownLossesAreReadFromTheirSpecs) {
+  struct Case {
+    const char* spec;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"used:Item016 none:Item017", true}, {"clear:LogicFlag022 held:Item022", true}, {"", false},
+      {"used:Item016 none", false},        {"gone:Item016", false},                    {"clear:Item016", false},
+  };
+  for (const Case& c : cases) {
+    escape_check::KnownLoss loss;
+    EXPECT_EQ(escape_check::ParseKnownLoss(c.spec, loss), c.valid) << c.spec;
+  }
+  escape_check::KnownLoss loss;
+  ASSERT_TRUE(escape_check::ParseKnownLoss("used:Item016 none:Item017", loss));
+  EXPECT_EQ(loss.used, std::vector<int>{15});
+  EXPECT_EQ(loss.missing, std::vector<int>{16});
 }
 
 }  // namespace

@@ -341,12 +341,12 @@ TEST(DunlinMill, BarTakenThenWheelFreedShowsInTheGearRoom) {
   EXPECT_TRUE(s.shownIn("Room_08_01", "Zoom_Locker"));
 }
 
-// ---- Prizes by code: after a sort's solution, at a lock's Correct ---------
+// ---- Prizes by code, given with the answer that wins them ----------------
 
 struct PrizeCase {
   const char* name;
   int prize;
-  bool givenBeforeFrames;  // at the answer, or only when the solution's frames end
+  bool givenBeforeFrames;  // with the answer's save, or only when the solution's frames end
   const char* destination;
 };
 
@@ -378,7 +378,7 @@ TEST_P(DunlinPrizes, GivenWhenTheirPuzzleSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DunlinPrizes,
-                         ::testing::Values(PrizeCase{"DecoyBoardToken", 14, false, "Room_03_01_01_03"},
+                         ::testing::Values(PrizeCase{"DecoyBoardToken", 14, true, "Room_03_01_01_03"},
                                            PrizeCase{"ChestFloat", 20, true, "Room_07_02_01_open"}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,77 +1,19 @@
-// Every shipped SVG stays within what the rasteriser (SDL2_image's nanosvg)
-// draws. It silently skips <text>, <use>, clip paths, masks, filters,
-// embedded images and patterns, and misreads gradients whose coordinates are
-// bounding-box fractions (x2="1" paints the whole shape in the last colour);
-// such art looks right in a browser and wrong in the game.
+// Every shipped SVG stays within what the rasteriser draws (the list is
+// engine/svg_support.h's).
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <cctype>
-#include <set>
 #include <sstream>
 
+#include "engine/svg_support.h"
 #include "engine/test_driver.h"
 
 namespace {
 
-// A small scanner rather than std::regex, whose recursion overflows the stack
-// on long path data.
-std::map<std::string, std::string> attributes(const std::string& tag) {
-  std::map<std::string, std::string> out;
-  std::size_t i = 0;
-  while (i < tag.size()) {
-    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-    const std::size_t nameStart = i;
-    while (i < tag.size() && tag[i] != '=' && !std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-    const std::string name = tag.substr(nameStart, i - nameStart);
-    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-    if (i >= tag.size() || tag[i] != '=') {
-      ++i;
-      continue;
-    }
-    ++i;
-    while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
-    if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
-    const char q = tag[i++];
-    const std::size_t close = tag.find(q, i);
-    if (close == std::string::npos) break;
-    out[name] = tag.substr(i, close - i);
-    i = close + 1;
-  }
-  return out;
-}
-
 // "line N: what" for each thing the rasteriser cannot draw.
 std::vector<std::string> Unsupported(const std::string& svg) {
-  static const std::set<std::string> kElements = {"text",   "tspan", "textPath", "use",   "symbol", "clipPath",
-                                                  "mask",   "filter", "image",   "pattern", "foreignObject", "marker"};
   std::vector<std::string> out;
-  for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
-    std::size_t i = at + 1;
-    if (i >= svg.size() || !std::isalpha(static_cast<unsigned char>(svg[i]))) continue;  // </x>, <!--, <?xml
-    while (i < svg.size() && (std::isalnum(static_cast<unsigned char>(svg[i])) || svg[i] == '-' || svg[i] == '_' || svg[i] == ':')) ++i;
-    const std::string name = svg.substr(at + 1, i - at - 1);
-    const std::size_t end = svg.find('>', i);
-    const std::string rest = svg.substr(i, end == std::string::npos ? std::string::npos : end - i);
-    const auto line = 1 + std::count(svg.begin(), svg.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-    auto where = [&](const std::string& what) { out.push_back("line " + std::to_string(line) + ": " + what); };
-    if (kElements.count(name)) where("<" + name + "> is not drawn");
-    const auto attrs = attributes(rest);
-    for (const char* a : {"clip-path", "mask", "filter"})
-      if (attrs.count(a)) where(std::string(a) + "= on <" + name + "> is not drawn");
-    if (auto s = attrs.find("style"); s != attrs.end())
-      for (const char* a : {"clip-path", "mask", "filter"})
-        if (s->second.find(a) != std::string::npos) where(std::string(a) + " in the style of <" + name + "> is not drawn");
-    if (name == "linearGradient" || name == "radialGradient") {
-      auto units = attrs.find("gradientUnits");
-      if (units != attrs.end() && units->second == "userSpaceOnUse") continue;
-      for (const char* a : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
-        auto v = attrs.find(a);
-        if (v != attrs.end() && !v->second.empty() && v->second.back() != '%')
-          where("<" + name + "> " + a + "=\"" + v->second + "\" is a bounding-box fraction; use a percentage or userSpaceOnUse");
-      }
-    }
-  }
+  for (const eng::SvgProblem& p : eng::UnsupportedSvg(svg)) out.push_back("line " + std::to_string(p.line) + ": " + p.what);
   return out;
 }
 
@@ -103,6 +45,13 @@ TEST(SvgSupport, CheckerKnowsWhatTheRasteriserDraws) {
   }
 }
 
+TEST(SvgSupport, ProblemsNameTheirLine) {
+  const auto problems = Unsupported("<svg>\n<rect width='2' height='2'/>\n\n<text>Hi</text>\n<g mask='url(#m)'/></svg>");
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0], "line 4: <text> is not drawn");
+  EXPECT_EQ(problems[1], "line 5: mask= on <g> is not drawn");
+}
+
 TEST(SvgSupport, EveryShippedSvgIsDrawable) {
   const auto assets = eng::SourceRoot() / "assets";
   ASSERT_TRUE(std::filesystem::exists(assets)) << assets;
@@ -110,6 +59,9 @@ TEST(SvgSupport, EveryShippedSvgIsDrawable) {
   int files = 0;
   for (auto& e : std::filesystem::recursive_directory_iterator(assets)) {
     if (e.path().extension() != ".svg") continue;
+    // A stage's puzzle chart (Graphviz's drawing, beside its design note) is
+    // read by people, not drawn by the game.
+    if (e.path().filename() == "chart.svg") continue;
     ++files;
     std::ifstream in(e.path(), std::ios::binary);
     std::stringstream ss;

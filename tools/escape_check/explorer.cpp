@@ -35,12 +35,14 @@
 #include "game/rooms/move_after_order_logic_room_manager.h"
 #include "game/rooms/order_logic_button.h"
 #include "game/rooms/room.h"
-#include "game/rooms/sort_room_manager.h"
 #include "game/rooms/room_manager.h"
+#include "game/rooms/sort_room_manager.h"
 #include "game/rooms/zoom_button.h"
 #include "game/ui/game_manager.h"
 #include "game/ui/title_manager.h"
 #include "tools/escape_check/scene_walk.h"
+#include "tools/escape_check/steps.h"
+#include "tools/escape_check/view_compare.h"
 
 namespace escape_check {
 
@@ -58,6 +60,7 @@ struct OrderAccess : game::MoveAfterOrderLogicRoomManager {
 
 using Clock = std::chrono::steady_clock;
 constexpr int kSettleFrames = 120 * eng::kStepsPerSecond;  // an animation longer than 2 minutes is a fault
+constexpr int kSavedLists = game::DataManager::BELONGING_NUM + game::DataManager::ITEM_NUM + game::DataManager::FLAG_NUM;
 
 enum class ButtonKind { Slot, Arrow, Plain, Hot, Check, Dial, Order, OrderEnter, Service };
 
@@ -83,6 +86,9 @@ struct CheckInfo {
   std::vector<int> answers;
 };
 
+// Everything about the game that a state is made of, read from it at once.
+// Records keep it split: the saved lists and puzzle inputs once per save
+// state, the rest (Local) per state.
 struct Snapshot {
   std::vector<int> belonging, items, flags;
   std::vector<char> reset;
@@ -95,75 +101,139 @@ struct Snapshot {
   int zoomed = -1;   // item of the zoomed slot (none after a close-up transformation)
 };
 
-enum class ActionKind { Tap, Zoom, Close, Solve, Order };
+struct Local {
+  int room = -1, closeUp = -1, zoomed = -1, selected = -1;
+  int previous = -1;  // interned name of the room last left
+  int reset = -1;     // interned input-reset bits
+};
+
+// Three parts of a state stay out of its key because they cannot change
+// what any later action does:
+// - the selection while no close-up is open: every action sets the selection
+//   it needs first, so states that differ only in it have the same futures;
+// - the name of the room last left: rooms read it when they are shown, and
+//   what they make of it shows in which buttons can be tapped (in the key);
+//   the next move overwrites it;
+// - the input-reset bits: a puzzle whose bit is still set has its dials at
+//   their first position anyway, so resetting them changes nothing.
+// The record keeps all three, so that a state is restored exactly as it was
+// first reached.
+struct StateKey {
+  int save, room, closeUp, zoomed, selected, surface;
+  friend bool operator==(const StateKey&, const StateKey&) = default;
+};
+
+struct StateKeyHash {
+  std::size_t operator()(const StateKey& k) const {
+    std::size_t h = 1469598103934665603ull;
+    for (int v : {k.save, k.room, k.closeUp, k.zoomed, k.selected, k.surface}) h = (h ^ static_cast<unsigned>(v)) * 1099511628211ull;
+    return h;
+  }
+};
+
+struct IntsHash {
+  std::size_t operator()(const std::vector<int>& v) const {
+    return std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int)));
+  }
+};
+
+// Values stored once and named by their index.
+template <class T, class Hash = std::hash<T>>
+class Interner {
+ public:
+  int Of(const T& v) {
+    auto [it, fresh] = ids_.emplace(v, static_cast<int>(values_.size()));
+    if (fresh) values_.push_back(v);
+    return it->second;
+  }
+  const T& operator[](int id) const { return values_[static_cast<std::size_t>(id)]; }
+  const std::vector<T>& All() const { return values_; }
+
+ private:
+  std::vector<T> values_;
+  std::unordered_map<T, int, Hash> ids_;
+};
+
+enum class ActionKind : std::uint8_t { Tap, Zoom, Close, Solve, Order };
 
 struct Action {
   ActionKind kind = ActionKind::Tap;
-  int button = -1;     // index into buttons (Tap, Solve)
-  int item = -1;       // item to select first (Tap), or to zoom (Zoom)
-  bool select = false; // Tap: set the selection to item first
-  int order = -1;      // Order
+  int button = -1;      // index into buttons (Tap, Solve)
+  int item = -1;        // item to select first (Tap), or to zoom (Zoom)
+  bool select = false;  // Tap: set the selection to item first
+  int order = -1;       // Order
 };
 
 struct Edge {
   int to = -1;
-  std::vector<int> taps;  // ids into tapNames_
+  int taps = -1;  // interned tap sequence
 };
 
 struct State {
-  std::string key;
-  Snapshot snap;
-  int parent = -1;  // the state it was first reached from (shortest after the search)
+  int save = -1;  // its save state
+  Local local;
+  int surface = -1;  // interned clickable buttons when first reached
+  int parent = -1;   // the state it was first reached from (shortest after the search)
   Action via;
-  std::vector<std::string> taps;  // taps of via
-  long dist = 0;                  // taps from a fresh save (after the search)
+  int taps = -1;   // interned taps of via (of the shortest edge after the search)
+  int hints = -1;  // interned selector result there
+  long dist = 0;   // taps from the start (after the search)
   bool goal = false;
   bool expanded = false;
-  int snapshotOk = -1;  // -1 unknown, 0 the snapshot does not restore it, 1 it does
-  int save = -1;        // its save state
+  signed char snapshotOk = -1;  // -1 unknown, 0 its record does not restore it, 1 it does
   std::vector<Edge> next;
-  std::vector<int> surface;  // clickable buttons when first reached
 };
 
-// A state as reached by an action, before it is added: the transitions out
-// of a save state wait until its moves are chosen.
+// A state as reached by an action that changed the save: the transitions
+// out of a save state wait until its moves are chosen. Its saved lists are
+// those of its move.
 struct Arrival {
   int from = -1;
   Action via;
-  std::vector<std::string> taps;
-  Snapshot snap;
-  std::string key;
-  std::vector<int> surface;
+  int taps = -1;
+  Local local;
+  int surface = -1;
+  int hints = -1;
   bool goal = false;
-  std::vector<int> hints;  // what the hint selector returned there
   bool added = false;
 };
 
 // The arrivals of a save state that lead to one other save state.
 struct Move {
-  std::string target;                        // its save key
+  std::vector<int> vec;                      // its target's saved lists and puzzle inputs
   std::vector<int> arrivals;
   std::vector<std::pair<int, int>> changes;  // (entry of canonVec, new value)
   bool goal = false;
   bool consumes = false;  // takes a held item away
+  std::vector<int> takes;  // items it puts into a slot
 };
 
 // The states that share saved lists and puzzle inputs and differ only in
 // where the player stands and what is shown: navigation keeps a save state.
 struct SaveState {
-  std::string key;
   std::vector<int> vec;
   std::vector<int> canon;  // canonVec
+  int progress = 0;        // steps done: the order of a search for the goal
   std::vector<int> members;
   std::deque<int> pending;  // members not yet expanded
   std::vector<Arrival> arrivals;
   std::vector<Move> moves;
-  std::map<std::string, int> moveOf;
-  std::set<std::string> canonTargets;  // canonVec of each move's target
+  std::unordered_multimap<std::size_t, int> moveOf;  // by the hash of the target's vec
   int kept = -1;  // the one move explored, or -1: all of them
   bool decided = false;
   bool queued = false;
   std::vector<int> confirmHere;  // save states kept to their move into this one
+  // Per item: whether its close-up offers anything to tap. What a close-up
+  // shows depends on the item and the saved lists, not on where the player
+  // stands, so one look per save state is enough.
+  std::map<int, bool> closeUpActs;
+};
+
+// A saved change from a state that the room view does not show.
+struct Unseen {
+  int from = -1;
+  int taps = -1;
+  std::string what;
 };
 
 class Explorer {
@@ -180,8 +250,6 @@ class Explorer {
   bool blocked() const;
   bool isGoal() const;
   Snapshot capture() const;
-  std::string keyOf(const Snapshot& s) const { return keyOf(s, clickable()); }
-  std::string keyOf(const Snapshot& s, const std::vector<int>& surface) const;
   std::vector<int> clickable() const;
   bool tappable(eng::Node& node) const;
   std::vector<Action> actions(const std::vector<int>& surface) const;
@@ -194,27 +262,44 @@ class Explorer {
   bool closeUpHasActions() const;
   void restoreSnapshot(const Snapshot& s);
   bool restore(int id);
-  void debugDiff(const State& st) const;
+  StateKey keyOf(int save, const Local& l, int surface) const;
+  bool matches(int id);
   std::vector<std::string> pathTo(int id) const;
+  std::vector<std::string> tapsOf(int seq) const;
   StateReport describe(int id) const;
   void observe(int id, const std::vector<int>& hints);
   void checkLog(int from);
   std::vector<int> saveVec(const Snapshot& s) const;
   std::vector<int> canonVec(const Snapshot& s) const;
   void setSave(const std::vector<int>& v, Snapshot& s) const;
-  Arrival arrive(int from, const Action& via, std::vector<std::string> taps) const;
-  std::pair<int, bool> addState(Arrival&& a);
-  void link(int from, int to, const std::vector<std::string>& taps);
+  Snapshot snapshotOf(const std::vector<int>& vec, const Local& l) const;
+  Snapshot snapshotOf(int id) const { return snapshotOf(saves_[states_[id].save].vec, states_[id].local); }
+  Local localOf(const Snapshot& s);
+  int saveOf(std::vector<int>&& vec, const Snapshot& s);
+  int findSave(const std::vector<int>& vec) const;
+  std::vector<int> canonOf(const std::vector<int>& vec) const;
+  int addState(int from, const Action& via, int taps, int save, const Local& l, int surface, bool goal, int hints);
+  void link(int from, int to, int taps);
   void expandLocal(int save);
-  void addArrival(int save, Arrival&& a);
+  void addArrival(int save, std::vector<int>&& to, const Snapshot& snap, Arrival&& a);
   void decide(int save);
   int chooseMove(int save);
   bool localStronglyConnected(int save) const;
   bool commutes(int save, int keep, int other);
   bool confirmed(int save, int at) const;
   void addMove(int save, int move);
+  void slotsFull(int id);
   void boundReached(int from);
+  void queueSave(int save);
+  // Searching for something (the goal, steps) rather than exploring all.
+  bool searching() const { return options_.stopAtGoal || !options_.stopWhenMade.empty(); }
+  int nextSave();
   void shortestPaths();
+  std::vector<int> stepsMade(const std::vector<int>& from, const std::vector<int>& to, bool goal) const;
+  void witness(int from, const std::vector<int>& made, int hintsAfter);
+  bool forbidden(const std::vector<int>& made) const;
+  void checkSeen(int from, const std::vector<int>& to, int taps);
+  std::string changeText(const std::vector<int>& from, const std::vector<int>& to) const;
 
   const Options& options_;
   eng::TestDriver& drv_;
@@ -234,19 +319,35 @@ class Explorer {
   std::vector<OrderInfo> orders_;
   std::map<int, CheckInfo> checks_;  // by button index
   int goalFlag_ = -1, goalItem_ = -1;
+  bool goalProgress_ = false;
 
   std::vector<State> states_;
-  std::unordered_map<std::string, int> byKey_;
+  std::unordered_map<StateKey, int, StateKeyHash> byKey_;
   std::vector<SaveState> saves_;
-  std::unordered_map<std::string, int> saveByKey_;
+  std::unordered_multimap<std::size_t, int> saveByKey_;  // by the hash of the vec
   std::deque<int> saveQueue_;
+  std::priority_queue<std::pair<int, long>> saveRanks_;  // (progress, -order) when searching for the goal
+  long queued_ = 0;
   int expanding_ = -1;  // the save state whose states are being expanded
-  bool full_ = false, stop_ = false;
+  bool full_ = false, stop_ = false, found_ = false;
   std::vector<std::size_t> orderWidth_;
   std::vector<std::string> tapNames_;
   std::unordered_map<std::string, int> tapId_;
+  Interner<std::vector<int>, IntsHash> tapSeqs_, surfaces_, hintResults_;
+  Interner<std::string> roomNames_, resets_;
   std::map<int, std::vector<int>> hintStates_;  // by text id
   std::vector<int> noHint_;
+  std::map<std::tuple<int, std::vector<int>, int, int>, int> witnessOf_;  // -> index, with the from state
+  std::vector<int> witnessFrom_;
+  std::set<int> targetsMade_;  // of options_.stopWhenMade
+  int refused_ = 0;            // pick-ups the full slots refused so far
+  int fullSlotsAt_ = -1;       // the first state where that happened
+  std::unique_ptr<ViewComparer> views_;
+  int framed_ = -1;  // the state whose frame is in before_
+  std::vector<eng::DrawItem> before_;
+  // By the tap that made the change (a hot spot belongs to one room; a
+  // close-up button is the same wherever the close-up opens) and the change.
+  std::map<std::tuple<std::string, std::string>, Unseen> unseen_;
   std::chrono::steady_clock::time_point start_;
   int live_ = -1;  // the state the game is in now, -1 when unknown
   std::size_t logErrors_ = 0;
@@ -254,6 +355,9 @@ class Explorer {
 };
 
 bool Explorer::setup() {
+  // Nothing the exploration saves is meant to last, and a saved state it
+  // starts from must stay as it was.
+  drv_.GetEngine().Saves().KeepWritesInMemory();
   try {
     drv_.Load(options_.sceneFile);
   } catch (const std::exception& e) {
@@ -284,11 +388,14 @@ bool Explorer::setup() {
       report_.errors.push_back({"explore", options_.goal, "the goal names no item (ItemNNN)"});
       return false;
     }
+  } else if (options_.goal == "progress") {
+    goalProgress_ = true;
   } else if (options_.goal != "clear") {
     report_.errors.push_back({"explore", options_.goal, "unknown goal: clear, flag:LogicFlagNNN or item:ItemNNN"});
     return false;
   }
   collectButtons();
+  if (options_.visibleChanges) views_ = std::make_unique<ViewComparer>(options_.assetRoot);
   logErrors_ = eng::Log::ErrorCount();
   // Enter the game as the title view's start button does (a scene without a
   // title view: as a play script does), and let the screen fade end.
@@ -415,15 +522,18 @@ bool Explorer::blocked() const {
   return (items && !items->interactable) || (itemUI && !itemUI->ActiveInHierarchy());
 }
 
-bool Explorer::settle() {
-  for (int i = 0; i < kSettleFrames; ++i) {
-    if (!blocked()) return true;
-    drv_.Frames(1);
-  }
-  return !blocked();
-}
-
 bool Explorer::isGoal() const {
+  if (goalProgress_) {
+    if (const eng::Node* clear = gm_->clearDialog.Get(); clear && clear->ActiveInHierarchy()) return true;
+    for (std::size_t i = 0; i < options_.goalItems.size(); ++i) {
+      const auto item = static_cast<game::ItemTypes>(i);
+      if ((options_.goalItems[i] == 1 && !dm_->GotItem(item)) || (options_.goalItems[i] == 2 && !dm_->UsedItem(item)))
+        return false;
+    }
+    for (std::size_t i = 0; i < options_.goalFlags.size(); ++i)
+      if (options_.goalFlags[i] == 1 && !dm_->IsClearFlag(static_cast<game::LogicFlags>(i))) return false;
+    return true;
+  }
   if (goalFlag_ >= 0) return dm_->IsClearFlag(static_cast<game::LogicFlags>(goalFlag_));
   if (goalItem_ >= 0) return dm_->GotItem(static_cast<game::ItemTypes>(goalItem_));
   const eng::Node* clear = gm_->clearDialog.Get();
@@ -494,36 +604,6 @@ std::vector<int> Explorer::clickable() const {
     if (b.button->interactable && eng::IsClickable(*b.node, targets)) out.push_back(static_cast<int>(i));
   }
   return out;
-}
-
-// Three parts of a snapshot stay out of the key because they cannot change
-// what any later action does:
-// - the selection while no close-up is open: every action sets the selection
-//   it needs first, so states that differ only in it have the same futures;
-// - the name of the room last left: rooms read it when they are shown, and
-//   what they make of it shows in which buttons can be tapped (in the key);
-//   the next move overwrites it;
-// - the input-reset bits: a puzzle whose bit is still set has its dials at
-//   their first position anyway, so resetting them changes nothing.
-// The snapshot keeps all three, so that a state is restored exactly as it
-// was first reached.
-std::string Explorer::keyOf(const Snapshot& s, const std::vector<int>& surface) const {
-  std::string k;
-  auto put = [&k](int v) { k.append(reinterpret_cast<const char*>(&v), sizeof v); };
-  for (int v : s.belonging) put(v);
-  for (int v : s.items) put(v);
-  for (int v : s.flags) put(v);
-  for (int v : s.dials) put(v);
-  for (auto& o : s.orders) {
-    put(static_cast<int>(o.size()));
-    for (int v : o) put(v);
-  }
-  put(s.room);
-  put(s.closeUp);
-  put(s.zoomed);
-  put(s.closeUp >= 0 ? s.selected : -2);
-  for (int b : surface) put(b);
-  return k;
 }
 
 std::vector<Action> Explorer::actions(const std::vector<int>& surface) const {
@@ -686,108 +766,16 @@ void Explorer::restoreSnapshot(const Snapshot& s) {
   drv_.GetEngine().Sound().ClearHistory();
 }
 
-void Explorer::debugDiff(const State& st) const {
-  const Snapshot now = capture();
-  const Snapshot& s = st.snap;
-  auto cmp = [](const char* what, auto& a, auto& b) {
-    if (a != b) fmt::print(stderr, "  differs: {}\n", what);
-  };
-  cmp("belonging", now.belonging, s.belonging);
-  cmp("items", now.items, s.items);
-  cmp("flags", now.flags, s.flags);
-  cmp("reset", now.reset, s.reset);
-  cmp("dials", now.dials, s.dials);
-  cmp("orders", now.orders, s.orders);
-  cmp("room", now.room, s.room);
-  cmp("previous", now.previous, s.previous);
-  cmp("selected", now.selected, s.selected);
-  cmp("closeUp", now.closeUp, s.closeUp);
-  cmp("zoomed", now.zoomed, s.zoomed);
-  const std::vector<int> surface = clickable();
-  for (int b : surface)
-    if (std::find(st.surface.begin(), st.surface.end(), b) == st.surface.end())
-      fmt::print(stderr, "  now clickable: {}\n", buttons_[b].path);
-  for (int b : st.surface)
-    if (std::find(surface.begin(), surface.end(), b) == surface.end())
-      fmt::print(stderr, "  was clickable: {} ({})\n", buttons_[b].path, eng::WhyNotClickable(*buttons_[b].node));
-  fmt::print(stderr, "restore {}: key {}\n", describe(static_cast<int>(&st - states_.data())).room,
-             keyOf(now) == st.key ? "same" : "differs");
-}
 
-bool Explorer::restore(int id) {
-  if (live_ == id) return true;
-  State& st = states_[id];
-  if (st.snapshotOk != 0) {
-    restoreSnapshot(st.snap);
-    if (std::getenv("ESCAPE_CHECK_DEBUG")) debugDiff(st);
-    // Restoring is deterministic: once a snapshot gave its state back it does again.
-    if (st.snapshotOk == 1 || keyOf(capture()) == st.key) {
-      st.snapshotOk = 1;
-      live_ = id;
-      return true;
-    }
-    st.snapshotOk = 0;
-  }
-  if (st.parent < 0) return false;
-  ++report_.replays;
-  if (!restore(st.parent)) return false;
-  std::vector<std::string> taps;
-  live_ = -1;
-  if (!perform(st.via, taps) || keyOf(capture()) != st.key) return false;
-  live_ = id;
-  return true;
-}
-
-std::vector<std::string> Explorer::pathTo(int id) const {
-  std::vector<int> chain;
-  for (int s = id; s >= 0; s = states_[s].parent) chain.push_back(s);
-  std::vector<std::string> taps;
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-    taps.insert(taps.end(), states_[*it].taps.begin(), states_[*it].taps.end());
-  return taps;
-}
-
-StateReport Explorer::describe(int id) const {
-  const Snapshot& s = states_[id].snap;
-  StateReport r;
-  r.room = s.room >= 0 ? rooms_[s.room]->GetNode().Name() : "(no room)";
-  if (s.closeUp >= 0) r.closeUp = ItemName(s.closeUp);
-  if (s.selected >= 0) r.selected = ItemName(s.selected);
-  for (int i : s.belonging)
-    if (i >= 0) r.held.push_back(ItemName(i));
-  r.taps = pathTo(id);
-  return r;
-}
-
-void Explorer::checkLog(int from) {
-  const std::size_t errors = eng::Log::ErrorCount();
-  if (errors == logErrors_) return;
-  logErrors_ = errors;
-  std::string last;
-  for (auto& line : eng::Log::Lines()) last = line;
-  if (!toldErrors_.insert(last).second) return;
-  StateReport at = describe(from);
-  report_.errors.push_back({"exception", at.room,
-                            fmt::format("{} (after {} taps: {})", last, at.taps.size(),
-                                        at.taps.empty() ? std::string("none") : at.taps.back())});
-}
-
-void Explorer::observe(int id, const std::vector<int>& ids) {
-  State& st = states_[id];
-  for (std::size_t i = 0; i < st.snap.items.size(); ++i)
-    if (st.snap.items[i] != 0) out_.facts.itemsGot.insert(static_cast<int>(i));
-  if (!om_) return;
-  if (ids.empty()) noHint_.push_back(id);
-  for (int hid : ids) {
-    out_.facts.hintIds.insert(hid);
-    hintStates_[hid].push_back(id);
-  }
+StateKey Explorer::keyOf(int save, const Local& l, int surface) const {
+  return {save, l.room, l.closeUp, l.zoomed, l.closeUp >= 0 ? l.selected : -2, surface};
 }
 
 // The saved lists and puzzle inputs of a snapshot as one vector: what a
 // move changes is a set of its entries.
 std::vector<int> Explorer::saveVec(const Snapshot& s) const {
   std::vector<int> v;
+  v.reserve(kSavedLists + s.dials.size() + orderWidth_.size() * 4);
   v.insert(v.end(), s.belonging.begin(), s.belonging.end());
   v.insert(v.end(), s.items.begin(), s.items.end());
   v.insert(v.end(), s.flags.begin(), s.flags.end());
@@ -812,6 +800,17 @@ std::vector<int> Explorer::canonVec(const Snapshot& s) const {
   return v;
 }
 
+
+// canonVec of the saved lists and puzzle inputs as a save state keeps them.
+std::vector<int> Explorer::canonOf(const std::vector<int>& vec) const {
+  std::vector<int> v(static_cast<std::size_t>(game::DataManager::ITEM_NUM), 0);
+  for (int i = 0; i < game::DataManager::BELONGING_NUM; ++i)
+    if (const int held = vec[static_cast<std::size_t>(i)]; held >= 0 && held < game::DataManager::ITEM_NUM)
+      v[static_cast<std::size_t>(held)] = 1;
+  v.insert(v.end(), vec.begin() + game::DataManager::BELONGING_NUM, vec.end());
+  return v;
+}
+
 void Explorer::setSave(const std::vector<int>& v, Snapshot& s) const {
   auto it = v.begin();
   auto take = [&it](std::vector<int>& out) {
@@ -829,73 +828,208 @@ void Explorer::setSave(const std::vector<int>& v, Snapshot& s) const {
   }
 }
 
-std::string bytesOf(const std::vector<int>& v) {
-  return std::string(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int));
+Snapshot Explorer::snapshotOf(const std::vector<int>& vec, const Local& l) const {
+  Snapshot s;
+  s.belonging.resize(game::DataManager::BELONGING_NUM);
+  s.items.resize(game::DataManager::ITEM_NUM);
+  s.flags.resize(game::DataManager::FLAG_NUM);
+  s.dials.resize(dials_.size());
+  s.orders.resize(orders_.size());
+  setSave(vec, s);
+  if (l.reset >= 0) s.reset.assign(resets_[l.reset].begin(), resets_[l.reset].end());
+  s.room = l.room;
+  if (l.previous >= 0) s.previous = roomNames_[l.previous];
+  s.selected = l.selected;
+  s.closeUp = l.closeUp;
+  s.zoomed = l.zoomed;
+  return s;
 }
 
-Arrival Explorer::arrive(int from, const Action& via, std::vector<std::string> taps) const {
-  Arrival a;
-  a.from = from;
-  a.via = via;
-  a.taps = std::move(taps);
-  a.snap = capture();
-  a.surface = clickable();
-  a.key = keyOf(a.snap, a.surface);
-  a.goal = isGoal();
-  if (om_) a.hints = om_->showHintMessage();  // the selector reads the game as it is now
-  return a;
+Local Explorer::localOf(const Snapshot& s) {
+  Local l;
+  l.room = s.room;
+  l.closeUp = s.closeUp;
+  l.zoomed = s.zoomed;
+  l.selected = s.selected;
+  l.previous = roomNames_.Of(s.previous);
+  l.reset = resets_.Of(std::string(s.reset.begin(), s.reset.end()));
+  return l;
 }
 
-std::pair<int, bool> Explorer::addState(Arrival&& a) {
-  if (auto it = byKey_.find(a.key); it != byKey_.end()) return {it->second, false};
-  if (states_.size() >= options_.maxStates) return {-1, false};
-  const int id = static_cast<int>(states_.size());
-  std::vector<int> vec = saveVec(a.snap);
-  std::string saveKey = bytesOf(vec);
-  int save = -1;
-  if (auto it = saveByKey_.find(saveKey); it != saveByKey_.end()) {
-    save = it->second;
-  } else {
-    save = static_cast<int>(saves_.size());
-    saveByKey_.emplace(saveKey, save);
-    SaveState sv;
-    sv.key = std::move(saveKey);
-    sv.vec = std::move(vec);
-    sv.canon = canonVec(a.snap);
-    saves_.push_back(std::move(sv));
+// The save state of these lists, made when new.
+int Explorer::saveOf(std::vector<int>&& vec, const Snapshot& s) {
+  if (const int known = findSave(vec); known >= 0) return known;
+  const int save = static_cast<int>(saves_.size());
+  saveByKey_.emplace(IntsHash()(vec), save);
+  SaveState sv;
+  sv.canon = canonVec(s);
+  sv.progress = static_cast<int>(StepsDone(s.items, s.flags).size());
+  sv.vec = std::move(vec);
+  saves_.push_back(std::move(sv));
+  return save;
+}
+
+// The save state of these lists, or -1.
+int Explorer::findSave(const std::vector<int>& vec) const {
+  auto [from, to] = saveByKey_.equal_range(IntsHash()(vec));
+  for (auto it = from; it != to; ++it)
+    if (saves_[static_cast<std::size_t>(it->second)].vec == vec) return it->second;
+  return -1;
+}
+
+bool Explorer::settle() {
+  eng::Engine& engine = drv_.GetEngine();
+  for (int done = 0; done < kSettleFrames;) {
+    if (!blocked()) return true;
+    // An animation is played on to its next frame change in one step.
+    const int n = engine.StepsUntilDue(kSettleFrames - done);
+    engine.Step(n);
+    done += n;
   }
-  byKey_.emplace(a.key, id);
+  return !blocked();
+}
+
+// Whether the game is in state id now.
+bool Explorer::matches(int id) {
+  const State& st = states_[id];
+  const Snapshot now = capture();
+  if (saveVec(now) != saves_[st.save].vec) return false;
+  const Local l = localOf(now);
+  return keyOf(st.save, l, surfaces_.Of(clickable())) == keyOf(st.save, st.local, st.surface);
+}
+
+bool Explorer::restore(int id) {
+  if (live_ == id) return true;
+  State& st = states_[id];
+  if (st.snapshotOk != 0) {
+    restoreSnapshot(snapshotOf(id));
+    // Restoring is deterministic: once a record gave its state back it does again.
+    if (st.snapshotOk == 1 || matches(id)) {
+      st.snapshotOk = 1;
+      live_ = id;
+      return true;
+    }
+    st.snapshotOk = 0;
+  }
+  if (st.parent < 0) return false;
+  ++report_.replays;
+  if (!restore(st.parent)) return false;
+  std::vector<std::string> taps;
+  live_ = -1;
+  if (!perform(st.via, taps) || !matches(id)) return false;
+  live_ = id;
+  return true;
+}
+
+std::vector<std::string> Explorer::tapsOf(int seq) const {
+  std::vector<std::string> out;
+  if (seq < 0) return out;
+  for (int t : tapSeqs_[seq]) out.push_back(tapNames_[static_cast<std::size_t>(t)]);
+  return out;
+}
+
+std::vector<std::string> Explorer::pathTo(int id) const {
+  std::vector<int> chain;
+  for (int s = id; s >= 0; s = states_[s].parent) chain.push_back(s);
+  std::vector<std::string> taps;
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+    std::vector<std::string> t = tapsOf(states_[*it].taps);
+    taps.insert(taps.end(), t.begin(), t.end());
+  }
+  return taps;
+}
+
+StateReport Explorer::describe(int id) const {
+  const State& st = states_[id];
+  const std::vector<int>& vec = saves_[st.save].vec;
+  StateReport r;
+  r.room = st.local.room >= 0 ? rooms_[st.local.room]->GetNode().Name() : "(no room)";
+  if (st.local.closeUp >= 0) r.closeUp = ItemName(st.local.closeUp);
+  if (st.local.selected >= 0) r.selected = ItemName(st.local.selected);
+  for (int i = 0; i < game::DataManager::BELONGING_NUM; ++i)
+    if (vec[static_cast<std::size_t>(i)] >= 0) r.held.push_back(ItemName(vec[static_cast<std::size_t>(i)]));
+  r.taps = pathTo(id);
+  return r;
+}
+
+void Explorer::checkLog(int from) {
+  const std::size_t errors = eng::Log::ErrorCount();
+  if (errors == logErrors_) return;
+  logErrors_ = errors;
+  std::string last;
+  for (auto& line : eng::Log::Lines()) last = line;
+  if (!toldErrors_.insert(last).second) return;
+  StateReport at = describe(from);
+  report_.errors.push_back({"exception", at.room,
+                            fmt::format("{} (after {} taps: {})", last, at.taps.size(),
+                                        at.taps.empty() ? std::string("none") : at.taps.back())});
+}
+
+
+void Explorer::observe(int id, const std::vector<int>& ids) {
+  const std::vector<int>& vec = saves_[states_[id].save].vec;
+  for (int i = 0; i < game::DataManager::ITEM_NUM; ++i)
+    if (vec[static_cast<std::size_t>(game::DataManager::BELONGING_NUM + i)] != 0) out_.facts.itemsGot.insert(i);
+  if (!om_) return;
+  if (ids.empty()) noHint_.push_back(id);
+  for (int hid : ids) {
+    out_.facts.hintIds.insert(hid);
+    hintStates_[hid].push_back(id);
+  }
+}
+
+int Explorer::addState(int from, const Action& via, int taps, int save, const Local& l, int surface, bool goal,
+                       int hints) {
+  const StateKey key = keyOf(save, l, surface);
+  if (auto it = byKey_.find(key); it != byKey_.end()) return it->second;
+  if (states_.size() >= options_.maxStates) return -1;
+  const int id = static_cast<int>(states_.size());
+  byKey_.emplace(key, id);
   State st;
-  st.key = std::move(a.key);
-  st.snap = std::move(a.snap);
-  st.surface = std::move(a.surface);
-  st.parent = a.from;
-  st.via = a.via;
-  st.taps = std::move(a.taps);
-  st.goal = a.goal;
   st.save = save;
+  st.local = l;
+  st.surface = surface;
+  st.parent = from;
+  st.via = via;
+  st.taps = taps;
+  st.hints = hints;
+  st.goal = goal;
   states_.push_back(std::move(st));
   SaveState& sv = saves_[save];
   sv.members.push_back(id);
   sv.pending.push_back(id);
-  if (save != expanding_ && !sv.queued) {
-    sv.queued = true;
-    saveQueue_.push_back(save);
-  }
-  observe(id, a.hints);
-  return {id, true};
+  if (save != expanding_) queueSave(save);
+  observe(id, hints >= 0 ? hintResults_[hints] : std::vector<int>{});
+  if (goal && options_.stopAtGoal) found_ = true;
+  return id;
 }
 
-void Explorer::link(int from, int to, const std::vector<std::string>& taps) {
-  if (from < 0 || from == to) return;
-  Edge e;
-  e.to = to;
-  for (auto& t : taps) {
-    auto [it, fresh] = tapId_.emplace(t, static_cast<int>(tapNames_.size()));
-    if (fresh) tapNames_.push_back(t);
-    e.taps.push_back(it->second);
+void Explorer::queueSave(int save) {
+  SaveState& sv = saves_[save];
+  if (sv.queued) return;
+  sv.queued = true;
+  if (searching()) saveRanks_.push({sv.progress, -(queued_++)});
+  saveQueue_.push_back(save);
+}
+
+// The next save state to expand: in the order found, or when searching for
+// the goal, the one with the most steps done.
+int Explorer::nextSave() {
+  if (!searching()) {
+    const int save = saveQueue_.front();
+    saveQueue_.pop_front();
+    return save;
   }
-  states_[from].next.push_back(std::move(e));
+  // saveQueue_ holds them in the order queued; the rank's second part is
+  // minus that order.
+  const long order = -saveRanks_.top().second;
+  saveRanks_.pop();
+  return saveQueue_[static_cast<std::size_t>(order)];
+}
+
+void Explorer::link(int from, int to, int taps) {
+  if (from < 0 || from == to) return;
+  states_[from].next.push_back({to, taps});
 }
 
 void Explorer::boundReached(int from) {
@@ -905,12 +1039,97 @@ void Explorer::boundReached(int from) {
   if (from >= 0) states_[from].expanded = false;  // its future is unknown
 }
 
+std::vector<int> Explorer::stepsMade(const std::vector<int>& from, const std::vector<int>& to, bool goal) const {
+  auto stepsOf = [](const std::vector<int>& v) {
+    const auto items = v.begin() + game::DataManager::BELONGING_NUM;
+    const auto flags = items + game::DataManager::ITEM_NUM;
+    return StepsDone(std::vector<int>(items, flags), std::vector<int>(flags, flags + game::DataManager::FLAG_NUM));
+  };
+  const std::vector<int> before = stepsOf(from), after = stepsOf(to);
+  std::vector<int> made;
+  std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(made));
+  if (goal) made.push_back(kStepGoal);
+  return made;
+}
+
+bool Explorer::forbidden(const std::vector<int>& made) const {
+  for (int s : made)
+    if (options_.forbidSteps.count(s)) return true;
+  return false;
+}
+
+void Explorer::witness(int from, const std::vector<int>& made, int hintsAfter) {
+  if (made.empty()) return;
+  if (!options_.stopWhenMade.empty()) {
+    for (int s : made)
+      if (options_.stopWhenMade.count(s)) targetsMade_.insert(s);
+    if (targetsMade_.size() == options_.stopWhenMade.size()) found_ = true;
+  }
+  const int save = states_[from].save;
+  auto [it, fresh] = witnessOf_.emplace(std::make_tuple(save, made, states_[from].hints, hintsAfter),
+                                        static_cast<int>(out_.witnesses.size()));
+  if (fresh) {
+    StepWitness w;
+    w.fromSave = save;
+    w.made = made;
+    w.hintBefore = states_[from].hints;
+    w.hintAfter = hintsAfter;
+    out_.witnesses.push_back(std::move(w));
+    witnessFrom_.push_back(from);
+  } else if (from < witnessFrom_[static_cast<std::size_t>(it->second)]) {
+    witnessFrom_[static_cast<std::size_t>(it->second)] = from;
+  }
+}
+
+// What a saved change is, for the list of changes nobody sees.
+std::string Explorer::changeText(const std::vector<int>& from, const std::vector<int>& to) const {
+  std::string out;
+  auto add = [&out](const std::string& s) { out += (out.empty() ? "" : ", ") + s; };
+  const char* itemStates[] = {"none", "held", "used"};
+  for (int i = 0; i < kSavedLists; ++i) {
+    const int a = from[static_cast<std::size_t>(i)], b = to[static_cast<std::size_t>(i)];
+    if (a == b) continue;
+    if (i < game::DataManager::BELONGING_NUM) {
+      add(fmt::format("slot {}: {}", i, b < 0 ? std::string("empty") : ItemName(b)));
+    } else if (i < game::DataManager::BELONGING_NUM + game::DataManager::ITEM_NUM) {
+      const int item = i - game::DataManager::BELONGING_NUM;
+      add(fmt::format("{} {}", ItemName(item), b >= 0 && b < 3 ? itemStates[b] : std::to_string(b).c_str()));
+    } else {
+      add(fmt::format("{} = {}", FlagName(i - game::DataManager::BELONGING_NUM - game::DataManager::ITEM_NUM), b));
+    }
+  }
+  return out;
+}
+
+// After an action from `from` changed the saved lists: does the room view
+// show it?
+void Explorer::checkSeen(int from, const std::vector<int>& to, int taps) {
+  if (!views_ || framed_ != from) return;
+  const std::vector<int>& vec = saves_[states_[from].save].vec;
+  if (!std::equal(vec.begin(), vec.begin() + kSavedLists, to.begin())) {
+    game::Room* room = rm_->GetCurrentRoom();
+    const int roomAt = states_[from].local.room;
+    if (!room || roomAt < 0) return;
+    if (views_->Differs(before_, views_->Collect(drv_.GetEngine(), rooms_[static_cast<std::size_t>(roomAt)]->GetNode())))
+      return;
+    const std::vector<std::string> t = tapsOf(taps);
+    const std::string what = changeText(vec, to);
+    // Which slot an item goes to depends on the order of earlier pick-ups.
+    std::vector<int> was(vec.begin(), vec.begin() + kSavedLists), is(to.begin(), to.begin() + kSavedLists);
+    std::fill(was.begin(), was.begin() + game::DataManager::BELONGING_NUM, -1);
+    std::fill(is.begin(), is.begin() + game::DataManager::BELONGING_NUM, -1);
+    auto [it, fresh] = unseen_.emplace(std::make_tuple(t.empty() ? std::string() : t.back(), changeText(was, is)),
+                                       Unseen{from, taps, what});
+    if (!fresh && from < it->second.from) it->second = Unseen{from, taps, what};
+  }
+}
+
 // Every action of every state of one save state: navigation, close-ups and
 // whatever else keeps the save stays inside and is followed at once; the
 // actions that change the save wait as arrivals of their move.
 void Explorer::expandLocal(int save) {
   expanding_ = save;
-  while (!saves_[save].pending.empty() && !full_) {
+  while (!saves_[save].pending.empty() && !full_ && !found_) {
     if (std::chrono::duration<double>(Clock::now() - start_).count() > options_.maxSeconds) {
       report_.boundHit = true;
       report_.boundWhy = fmt::format("the safety time limit of {:.0f} s was reached", options_.maxSeconds);
@@ -929,17 +1148,31 @@ void Explorer::expandLocal(int save) {
                                 "stage does not play the same twice (tap sequence in the JSON report)"});
       continue;
     }
-    const std::vector<Action> todo = actions(states_[id].surface);  // restored: the key holds the surface
+    if (views_ && rm_->GetCurrentRoom() && states_[id].local.room >= 0) {
+      before_ = views_->Collect(drv_.GetEngine(), rooms_[static_cast<std::size_t>(states_[id].local.room)]->GetNode());
+      framed_ = id;
+    }
+    const std::vector<Action> todo = actions(surfaces_[states_[id].surface]);  // restored: the key holds the surface
     for (const Action& a : todo) {
+      if (a.kind == ActionKind::Zoom) {
+        auto known = saves_[save].closeUpActs.find(a.item);
+        if (known != saves_[save].closeUpActs.end() && !known->second) continue;
+      }
       if (!restore(id)) break;
       std::vector<std::string> taps;
       const bool done = perform(a, taps);
       live_ = -1;
       checkLog(id);
-      if (done && a.kind == ActionKind::Zoom && !closeUpHasActions()) {
+      if (im_->RefusedForFullSlots() != refused_) {
+        refused_ = im_->RefusedForFullSlots();
+        slotsFull(id);
+      }
+      if (done && a.kind == ActionKind::Zoom) {
+        const bool acts = closeUpHasActions();
+        saves_[save].closeUpActs[a.item] = acts;
         // Opening a close-up with nothing to tap but slots and its close
         // button leads only to states reachable without opening it.
-        continue;
+        if (!acts) continue;
       }
       if (!done) {
         if (blocked()) {
@@ -952,69 +1185,107 @@ void Explorer::expandLocal(int save) {
         continue;
       }
       ++report_.transitions;
-      Arrival arrival = arrive(id, a, std::move(taps));
-      if (bytesOf(saveVec(arrival.snap)) != saves_[save].key) {
-        addArrival(save, std::move(arrival));
+      std::vector<int> tapIds;
+      for (auto& t : taps) {
+        auto [it, fresh] = tapId_.emplace(t, static_cast<int>(tapNames_.size()));
+        if (fresh) tapNames_.push_back(t);
+        tapIds.push_back(it->second);
+      }
+      const int seq = tapSeqs_.Of(tapIds);
+      const Snapshot snap = capture();
+      std::vector<int> vec = saveVec(snap);
+      Arrival arrival;
+      arrival.from = id;
+      arrival.via = a;
+      arrival.taps = seq;
+      arrival.local = localOf(snap);
+      arrival.surface = surfaces_.Of(clickable());
+      arrival.goal = isGoal();
+      if (om_) arrival.hints = hintResults_.Of(om_->showHintMessage());  // the selector reads the game as it is now
+      if (vec != saves_[save].vec) {
+        const std::vector<int> made = stepsMade(saves_[save].vec, vec, arrival.goal);
+        witness(id, made, arrival.hints);
+        // A tap that makes a forbidden step is not followed; what it makes
+        // along with it was still made without that step before it.
+        if (forbidden(made)) continue;
+        checkSeen(id, vec, seq);
+        addArrival(save, std::move(vec), snap, std::move(arrival));
         continue;
       }
-      const std::vector<std::string> tapsOf = arrival.taps;
-      auto [next, fresh] = addState(std::move(arrival));
+      if (arrival.goal && !states_[id].goal) witness(id, {kStepGoal}, arrival.hints);
+      const int next = addState(id, a, seq, save, arrival.local, arrival.surface, arrival.goal, arrival.hints);
       if (next < 0) {
         boundReached(id);
         break;
       }
-      live_ = next;
-      link(id, next, tapsOf);
+      // The game is in that state only if what the key leaves out is the
+      // same too: a later edge's taps start from the state as recorded.
+      const Local& rec = states_[static_cast<std::size_t>(next)].local;
+      const Local& now = arrival.local;
+      if (rec.selected == now.selected && rec.previous == now.previous && rec.reset == now.reset) live_ = next;
+      link(id, next, seq);
       if (eng::Log::Lines().size() > 20000) {
         eng::Log::Clear();
         logErrors_ = 0;
       }
+      if (found_) break;
     }
     if (!full_) states_[id].expanded = true;
   }
   expanding_ = -1;
 }
 
-void Explorer::addArrival(int save, Arrival&& a) {
-  SaveState& sv = saves_[save];
-  std::vector<int> to = saveVec(a.snap);
-  std::string target = bytesOf(to);
-  auto [it, fresh] = sv.moveOf.emplace(target, static_cast<int>(sv.moves.size()));
-  if (fresh) {
+void Explorer::addArrival(int save, std::vector<int>&& to, const Snapshot& snap, Arrival&& a) {
+  const std::size_t hash = IntsHash()(to);
+  int move = -1;
+  {
+    auto [from, end] = saves_[save].moveOf.equal_range(hash);
+    for (auto it = from; it != end && move < 0; ++it)
+      if (saves_[save].moves[static_cast<std::size_t>(it->second)].vec == to) move = it->second;
+  }
+  if (move < 0) {
+    SaveState& sv = saves_[save];
+    move = static_cast<int>(sv.moves.size());
+    sv.moveOf.emplace(hash, move);
     Move m;
-    m.target = target;
-    const std::vector<int> canon = canonVec(a.snap);
+    const std::vector<int> canon = canonVec(snap);
     for (std::size_t i = 0; i < canon.size(); ++i)
       if (canon[i] != sv.canon[i]) m.changes.emplace_back(static_cast<int>(i), canon[i]);
-    sv.canonTargets.insert(bytesOf(canon));
-    for (int held : states_[a.from].snap.belonging)
-      if (held >= 0 && std::find(a.snap.belonging.begin(), a.snap.belonging.end(), held) == a.snap.belonging.end())
+    const std::vector<int>& fromVec = sv.vec;
+    for (int i = 0; i < game::DataManager::BELONGING_NUM; ++i) {
+      const int held = fromVec[static_cast<std::size_t>(i)];
+      if (held >= 0 && std::find(snap.belonging.begin(), snap.belonging.end(), held) == snap.belonging.end())
         m.consumes = true;
+    }
+    m.vec = std::move(to);
     sv.moves.push_back(std::move(m));
   }
-  Move& m = sv.moves[it->second];
+  SaveState& sv = saves_[save];
+  Move& m = sv.moves[static_cast<std::size_t>(move)];
   m.goal = m.goal || a.goal;
   m.arrivals.push_back(static_cast<int>(sv.arrivals.size()));
   sv.arrivals.push_back(std::move(a));
   // A move found after the save state's moves were chosen (a member reached
   // late): its arrivals are added at once.
-  if (sv.decided && sv.kept < 0) addMove(save, it->second);
+  if (sv.decided && sv.kept < 0) addMove(save, move);
 }
 
 void Explorer::addMove(int save, int move) {
-  for (std::size_t k = 0; k < saves_[save].moves[move].arrivals.size() && !full_; ++k) {
-    Arrival& kept = saves_[save].arrivals[saves_[save].moves[move].arrivals[k]];
-    if (kept.added) continue;
-    kept.added = true;
-    Arrival a = std::move(kept);  // addState may grow saves_
-    const int from = a.from;
-    const std::vector<std::string> taps = a.taps;
-    auto [next, fresh] = addState(std::move(a));
+  for (std::size_t k = 0; k < saves_[save].moves[static_cast<std::size_t>(move)].arrivals.size() && !full_; ++k) {
+    Move& m = saves_[save].moves[static_cast<std::size_t>(move)];
+    Arrival& a = saves_[save].arrivals[static_cast<std::size_t>(m.arrivals[k])];
+    if (a.added) continue;
+    a.added = true;
+    const Arrival kept = a;  // saveOf and addState may grow saves_
+    std::vector<int> vec = m.vec;
+    const Snapshot snap = snapshotOf(vec, kept.local);
+    const int target = saveOf(std::move(vec), snap);
+    const int next = addState(kept.from, kept.via, kept.taps, target, kept.local, kept.surface, kept.goal, kept.hints);
     if (next < 0) {
-      boundReached(from);
+      boundReached(kept.from);
       return;
     }
-    link(from, next, taps);
+    link(kept.from, next, kept.taps);
   }
 }
 
@@ -1050,16 +1321,18 @@ bool Explorer::localStronglyConnected(int save) const {
   return reach(true) && reach(false);
 }
 
+
 // Whether move `keep` still does what it did after move `other`: its tap,
 // from the same place, with the saved lists that `other` left.
 bool Explorer::commutes(int save, int keep, int other) {
   const SaveState& sv = saves_[save];
-  const Arrival& a = sv.arrivals[sv.moves[keep].arrivals.front()];
-  const Arrival& b = sv.arrivals[sv.moves[other].arrivals.front()];
-  Snapshot mixed = states_[a.from].snap;
-  setSave(saveVec(b.snap), mixed);
-  std::vector<int> want = canonVec(b.snap);
-  for (auto [entry, value] : sv.moves[keep].changes) want[static_cast<std::size_t>(entry)] = value;
+  const Arrival& a = sv.arrivals[static_cast<std::size_t>(sv.moves[static_cast<std::size_t>(keep)].arrivals.front())];
+  const Move& b = sv.moves[static_cast<std::size_t>(other)];
+  Snapshot mixed = snapshotOf(a.from);
+  setSave(b.vec, mixed);
+  Snapshot afterOther = mixed;
+  std::vector<int> want = canonVec(afterOther);
+  for (auto [entry, value] : sv.moves[static_cast<std::size_t>(keep)].changes) want[static_cast<std::size_t>(entry)] = value;
   restoreSnapshot(mixed);
   live_ = -1;
   std::vector<std::string> taps;
@@ -1086,7 +1359,23 @@ bool Explorer::commutes(int save, int keep, int other) {
 // ones reported stand for the orders of independent tasks not explored.
 // What the checks here cannot see is a move that only a later task opens
 // and that conflicts with the kept one (a hot spot shown later that takes
-// the same item): that stays an assumption, validated by --no-reduce.
+// the same item, or a zoom the kept move hides that the other move shows):
+// that stays an assumption, validated by --no-reduce. Lark breaks it once:
+// the mole's spectacles hide the mouse's plate that the cheese shows, so the
+// order followed (spectacles first) never reaches the cog; checking every
+// such hiding in the kept move's room takes Lark past the state bound. One
+// such conflict is seen: the six slots. A kept pick-up holds a slot that a
+// path without it still has free, so a later pick-up can fail for it when
+// the slots are full. That shows as a pick-up refused in an explored state
+// while an item is held that a kept move picked up. With slotOrders, the
+// items held there are then never picked up alone again and every such kept
+// move is undone (slotsFull): at the end no refusal happens with such an
+// item held, and the argument holds. Without it, such states are counted
+// and reported: a dead end found is then checked again with slotOrders (it
+// may be one only in the order followed, see CheckScene), but a dead end of
+// full slots that only another order of pick-ups reaches is not ruled out.
+// Lark fills its slots in some orders, and every order of the pick-ups
+// involved is far beyond the state bound.
 // Slot order is ignored in these comparisons (canonVec).
 int Explorer::chooseMove(int save) {
   const std::size_t n = saves_[save].moves.size();
@@ -1094,7 +1383,7 @@ int Explorer::chooseMove(int save) {
   if (debug) {
     std::string why;
     for (const Move& m : saves_[save].moves) {
-      why += fmt::format(" [{}{}{}:", m.consumes ? "C" : "", saveByKey_.count(m.target) ? "K" : "", m.goal ? "G" : "");
+      why += fmt::format(" [{}{}{}:", m.consumes ? "C" : "", findSave(m.vec) >= 0 ? "K" : "", m.goal ? "G" : "");
       for (auto [e, v] : m.changes) why += fmt::format(" {}={}", e, v);
       why += "]";
     }
@@ -1105,7 +1394,8 @@ int Explorer::chooseMove(int save) {
     if (m.goal) return -1;
   for (std::size_t i = 0; i < n; ++i) {
     const Move& m = saves_[save].moves[i];
-    if (saveByKey_.count(m.target)) continue;
+    if (findSave(m.vec) >= 0) continue;
+    if (std::any_of(m.takes.begin(), m.takes.end(), [&](int item) { return out_.fullSlotItems.count(item); })) continue;
     std::set<int> touched;
     for (auto [entry, value] : m.changes) touched.insert(entry);
     bool disjoint = true;
@@ -1121,6 +1411,27 @@ int Explorer::chooseMove(int save) {
   return -1;
 }
 
+
+// A pick-up from state `id` found every slot taken. A pick-up followed alone
+// may have taken one of them early, where another order still had it free:
+// the items held here are no longer picked up alone, anywhere.
+void Explorer::slotsFull(int id) {
+  if (out_.fullSlotStates++ == 0) fullSlotsAt_ = id;
+  if (!options_.slotOrders) return;
+  const std::vector<int>& vec = saves_[static_cast<std::size_t>(states_[static_cast<std::size_t>(id)].save)].vec;
+  bool more = false;
+  for (int i = 0; i < game::DataManager::BELONGING_NUM; ++i)
+    if (const int held = vec[static_cast<std::size_t>(i)]; held >= 0) more = out_.fullSlotItems.insert(held).second || more;
+  if (!more) return;
+  for (std::size_t s = 0; s < saves_.size() && !full_; ++s) {
+    if (saves_[s].kept < 0) continue;
+    const Move& m = saves_[s].moves[static_cast<std::size_t>(saves_[s].kept)];
+    if (std::none_of(m.takes.begin(), m.takes.end(), [&](int item) { return out_.fullSlotItems.count(item); })) continue;
+    saves_[s].kept = -1;
+    for (std::size_t k = 0; k < saves_[s].moves.size(); ++k) addMove(static_cast<int>(s), static_cast<int>(k));
+  }
+}
+
 // Each move of `save` other than the kept one is a move of `at` (the kept
 // move's target) with the same changes.
 bool Explorer::confirmed(int save, int at) const {
@@ -1129,7 +1440,9 @@ bool Explorer::confirmed(int save, int at) const {
     if (static_cast<int>(j) == sv.kept) continue;
     std::vector<int> want = saves_[at].canon;
     for (auto [entry, value] : sv.moves[j].changes) want[static_cast<std::size_t>(entry)] = value;
-    if (!saves_[at].canonTargets.count(bytesOf(want))) return false;
+    bool found = false;
+    for (const Move& m : saves_[at].moves) found = found || canonOf(m.vec) == want;
+    if (!found) return false;
   }
   return true;
 }
@@ -1149,8 +1462,8 @@ void Explorer::decide(int save) {
   if (keep >= 0) {
     saves_[save].kept = keep;
     addMove(save, keep);
-    const std::string target = saves_[save].moves[keep].target;
-    if (auto it = saveByKey_.find(target); it != saveByKey_.end()) saves_[it->second].confirmHere.push_back(save);
+    if (const int target = findSave(saves_[save].moves[static_cast<std::size_t>(keep)].vec); target >= 0)
+      saves_[static_cast<std::size_t>(target)].confirmHere.push_back(save);
     return;
   }
   saves_[save].kept = -1;
@@ -1163,7 +1476,7 @@ void Explorer::shortestPaths() {
   const long inf = std::numeric_limits<long>::max();
   std::vector<long> dist(states_.size(), inf);
   std::vector<int> parent(states_.size(), -1);
-  std::vector<const Edge*> via(states_.size(), nullptr);
+  std::vector<int> via(states_.size(), -1);
   using Item = std::pair<long, int>;
   std::priority_queue<Item, std::vector<Item>, std::greater<>> todo;
   dist[0] = 0;
@@ -1171,23 +1484,22 @@ void Explorer::shortestPaths() {
   while (!todo.empty()) {
     auto [d, s] = todo.top();
     todo.pop();
-    if (d != dist[s]) continue;
-    for (const Edge& e : states_[s].next) {
-      const long nd = d + static_cast<long>(e.taps.size());
-      if (nd < dist[e.to]) {
-        dist[e.to] = nd;
-        parent[e.to] = s;
-        via[e.to] = &e;
+    if (d != dist[static_cast<std::size_t>(s)]) continue;
+    for (const Edge& e : states_[static_cast<std::size_t>(s)].next) {
+      const long nd = d + static_cast<long>(tapSeqs_[e.taps].size());
+      if (nd < dist[static_cast<std::size_t>(e.to)]) {
+        dist[static_cast<std::size_t>(e.to)] = nd;
+        parent[static_cast<std::size_t>(e.to)] = s;
+        via[static_cast<std::size_t>(e.to)] = e.taps;
         todo.push({nd, e.to});
       }
     }
   }
   for (std::size_t i = 1; i < states_.size(); ++i) {
-    if (!via[i]) continue;
+    if (via[i] < 0) continue;
     states_[i].dist = dist[i];
     states_[i].parent = parent[i];
-    states_[i].taps.clear();
-    for (int t : via[i]->taps) states_[i].taps.push_back(tapNames_[static_cast<std::size_t>(t)]);
+    states_[i].taps = via[i];
   }
 }
 
@@ -1200,48 +1512,48 @@ ExploreOutcome Explorer::Run() {
     return out_;
   }
   start_ = Clock::now();
-  addState(arrive(-1, {}, {}));
-  live_ = 0;
-  while (!saveQueue_.empty() && !full_ && !stop_) {
-    const int save = saveQueue_.front();
-    saveQueue_.pop_front();
-    saves_[save].queued = false;
+  auto addRoot = [&] {
+    const Snapshot snap = capture();
+    std::vector<int> vec = saveVec(snap);
+    const int save = saveOf(std::move(vec), snap);
+    const int hints = om_ ? hintResults_.Of(om_->showHintMessage()) : -1;
+    const int id = addState(-1, {}, tapSeqs_.Of({}), save, localOf(snap), surfaces_.Of(clickable()), isGoal(), hints);
+    if (id >= 0) live_ = id;
+  };
+  if (options_.starts.empty()) addRoot();
+  for (const StartState& start : options_.starts) {
+    Snapshot s = snapshotOf(start.save, Local{});
+    s.room = start.room, s.closeUp = start.closeUp, s.zoomed = start.zoomed, s.selected = start.selected;
+    s.previous = start.previous;
+    s.reset.assign(start.reset.begin(), start.reset.end());
+    restoreSnapshot(s);
+    addRoot();
+  }
+  auto queueEmpty = [&] { return searching() ? saveRanks_.empty() : saveQueue_.empty(); };
+  while (!queueEmpty() && !full_ && !stop_ && !found_) {
+    const int save = nextSave();
+    saves_[static_cast<std::size_t>(save)].queued = false;
     expandLocal(save);
-    if (full_ || stop_) break;
+    if (full_ || stop_ || found_) break;
     decide(save);
   }
   report_.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
-  if (std::getenv("ESCAPE_CHECK_DEBUG")) {
-    std::map<std::string, int> vary;
-    for (auto& s : states_) {
-      for (std::size_t i = 0; i < s.snap.items.size(); ++i)
-        if (s.snap.items[i]) ++vary[ItemName(static_cast<int>(i)) + "=" + std::to_string(s.snap.items[i])];
-      for (std::size_t i = 0; i < s.snap.flags.size(); ++i)
-        if (s.snap.flags[i]) ++vary[FlagName(static_cast<int>(i)) + "=" + std::to_string(s.snap.flags[i])];
-      if (s.snap.closeUp >= 0) ++vary["closeup " + ItemName(s.snap.closeUp)];
-    }
-    for (auto& [k, n] : vary) fmt::print(stderr, "  {} {}\n", k, n);
-    for (int m : saves_[saves_.size() / 2].members) {
-      const Snapshot& q = states_[m].snap;
-      fmt::print(stderr, "  member room {} closeUp {} zoomed {} selected {} previous {} surface {}\n",
-                 q.room >= 0 ? rooms_[q.room]->GetNode().Name() : "-", q.closeUp, q.zoomed, q.selected, q.previous,
-                 states_[m].surface.size());
-    }
-    fmt::print(stderr, "{} states, {} save states, {} close-up states\n", states_.size(), saves_.size(),
-               std::count_if(states_.begin(), states_.end(), [](const State& s) { return s.snap.closeUp >= 0; }));
-  }
+  report_.stoppedAtGoal = found_ && options_.stopAtGoal;
   report_.states = states_.size();
   report_.saveStates = saves_.size();
   report_.reducedSaves = static_cast<std::size_t>(
       std::count_if(saves_.begin(), saves_.end(), [](const SaveState& s) { return s.kept >= 0; }));
   shortestPaths();
-  auto shorter = [&](int a, int b) { return states_[a].dist < states_[b].dist || (states_[a].dist == states_[b].dist && a < b); };
+  auto shorter = [&](int a, int b) {
+    return states_[static_cast<std::size_t>(a)].dist < states_[static_cast<std::size_t>(b)].dist ||
+           (states_[static_cast<std::size_t>(a)].dist == states_[static_cast<std::size_t>(b)].dist && a < b);
+  };
 
   // Goal and dead ends: a state is live when the goal, or a state not yet
   // expanded (its future is unknown), can be reached from it.
   std::vector<std::vector<int>> reverse(states_.size());
   for (std::size_t i = 0; i < states_.size(); ++i)
-    for (const Edge& e : states_[i].next) reverse[e.to].push_back(static_cast<int>(i));
+    for (const Edge& e : states_[i].next) reverse[static_cast<std::size_t>(e.to)].push_back(static_cast<int>(i));
   std::vector<char> live(states_.size(), 0);
   std::deque<int> todo;
   int bestGoal = -1;
@@ -1256,14 +1568,21 @@ ExploreOutcome Explorer::Run() {
   while (!todo.empty()) {
     const int s = todo.front();
     todo.pop_front();
-    for (int p : reverse[s])
-      if (!live[p]) {
-        live[p] = 1;
+    for (int p : reverse[static_cast<std::size_t>(s)])
+      if (!live[static_cast<std::size_t>(p)]) {
+        live[static_cast<std::size_t>(p)] = 1;
         todo.push_back(p);
       }
   }
   report_.clearReachable = bestGoal >= 0;
-  if (bestGoal >= 0) report_.shortestClear = pathTo(bestGoal);
+  if (bestGoal >= 0) {
+    report_.shortestClear = pathTo(bestGoal);
+    for (int s = bestGoal; s >= 0; s = states_[static_cast<std::size_t>(s)].parent) {
+      const int save = states_[static_cast<std::size_t>(s)].save;
+      if (out_.goalPath.empty() || out_.goalPath.back() != save) out_.goalPath.push_back(save);
+    }
+    std::reverse(out_.goalPath.begin(), out_.goalPath.end());
+  }
   std::vector<int> dead;
   for (std::size_t i = 0; i < states_.size(); ++i)
     if (!live[i]) dead.push_back(static_cast<int>(i));
@@ -1282,6 +1601,56 @@ ExploreOutcome Explorer::Run() {
     StateReport r = describe(noHint_[i]);
     r.note = "the hint selector returned no id";
     report_.hintWithoutText.push_back(std::move(r));
+  }
+
+  // Saved changes nobody sees, shortest first.
+  std::vector<const Unseen*> unseen;
+  for (auto& [k, u] : unseen_) unseen.push_back(&u);
+  std::sort(unseen.begin(), unseen.end(), [&](const Unseen* a, const Unseen* b) {
+    const long da = states_[static_cast<std::size_t>(a->from)].dist + static_cast<long>(tapSeqs_[a->taps].size());
+    const long db = states_[static_cast<std::size_t>(b->from)].dist + static_cast<long>(tapSeqs_[b->taps].size());
+    return da != db ? da < db : a->what < b->what;
+  });
+  for (const Unseen* u : unseen) {
+    StateReport r = describe(u->from);
+    const std::vector<std::string> t = tapsOf(u->taps);
+    r.taps.insert(r.taps.end(), t.begin(), t.end());
+    r.note = "saves " + u->what + " but the room view looks the same";
+    report_.invisible.push_back(std::move(r));
+  }
+
+  // What the puzzle chart is drawn from.
+  for (const SaveState& sv : saves_) {
+    const auto items = sv.vec.begin() + game::DataManager::BELONGING_NUM;
+    const auto flags = items + game::DataManager::ITEM_NUM;
+    out_.progress.push_back(
+        StepsDone(std::vector<int>(items, flags), std::vector<int>(flags, flags + game::DataManager::FLAG_NUM)));
+  }
+  for (std::size_t i = 0; i < out_.witnesses.size(); ++i)
+    out_.witnesses[i].dist = states_[static_cast<std::size_t>(witnessFrom_[i])].dist;
+  out_.hintResults = hintResults_.All();
+  if (fullSlotsAt_ >= 0) out_.firstFullSlots = describe(fullSlotsAt_);
+  for (std::size_t s = 0; s < saves_.size(); ++s) {
+    if (saves_[s].kept < 0) continue;
+    const Move& m = saves_[s].moves[static_cast<std::size_t>(saves_[s].kept)];
+    // One of its states, one its record restores exactly if there is one.
+    int rep = saves_[s].members.front();
+    for (int id : saves_[s].members)
+      if (states_[static_cast<std::size_t>(id)].snapshotOk == 1 && states_[static_cast<std::size_t>(id)].local.closeUp < 0) {
+        rep = id;
+        break;
+      }
+    const State& st = states_[static_cast<std::size_t>(rep)];
+    StartState start;
+    start.save = saves_[s].vec;
+    start.room = st.local.room, start.closeUp = st.local.closeUp, start.zoomed = st.local.zoomed;
+    start.selected = st.local.selected;
+    if (st.local.previous >= 0) start.previous = roomNames_[st.local.previous];
+    if (st.local.reset >= 0) start.reset = resets_[st.local.reset];
+    for (int step : stepsMade(saves_[s].vec, m.vec, m.goal)) {
+      out_.keptSteps.insert(step);
+      out_.keptAt[step].push_back(start);
+    }
   }
   return out_;
 }

@@ -43,9 +43,35 @@ struct HintCase {
   StateReport first;       // the shortest of them
 };
 
+// A tap (or the taps of one action) that made steps, from an explored
+// state: the evidence the puzzle chart is drawn from. Taps that make the
+// same steps from the same save state with the same hints are one witness.
+struct StepWitness {
+  int fromSave = -1;        // index into ExploreOutcome::progress
+  std::vector<int> made;    // steps made (see steps.h), sorted
+  int hintBefore = -1;      // index into ExploreOutcome::hintResults, -1: no selector
+  int hintAfter = -1;
+  long dist = 0;            // taps from the start to the state it was made in
+};
+
 struct ExploreOutcome {
   PlayFacts facts;
   std::map<int, HintCase> hints;  // by text id
+  // For the puzzle chart.
+  std::vector<std::vector<int>> progress;  // per save state: the steps done
+  std::vector<StepWitness> witnesses;
+  std::vector<std::vector<int>> hintResults;
+  std::vector<int> goalPath;  // save states along the shortest path to the goal
+  std::set<int> keptSteps;    // steps made by moves the reduction followed alone
+  // For each such step, the save states where it was followed alone (one
+  // state of each): only from there can a path that never makes it differ
+  // from the explored ones.
+  std::map<int, std::vector<StartState>> keptAt;
+  // States in which a pick-up found every slot taken, the first of them, and
+  // with slotOrders the items whose pick-ups were explored in every order.
+  std::size_t fullSlotStates = 0;
+  StateReport firstFullSlots;
+  std::set<int> fullSlotItems;
 };
 
 // Plays the scene already chosen in options on driver (which must be fresh).

@@ -11,6 +11,7 @@
 
 #include "tools/escape_check/check.h"
 #include "tools/escape_check/report.h"
+#include "tools/escape_check/restart_proof.h"
 
 namespace {
 
@@ -22,12 +23,13 @@ that holds build.yaml):
                   way back from every close-up, item pictures, texts in every
                   shipped language, dials, required items given somewhere
   exploration     every tap from a fresh save, breadth first: is the clear
-                  reachable, shortest tap sequence, dead ends, hints without text
+                  reachable, shortest tap sequence, dead ends, hints without
+                  text, saved changes the room view does not show
 
 options:
   --json              print the report as JSON
   --json-out FILE     also write the JSON report to FILE
-  --max-states N      bound of the exploration (default 200000)
+  --max-states N      bound of the exploration (default 300000)
   --max-seconds S     safety time limit of the exploration (default 300)
   --goal GOAL         clear (default), flag:LogicFlagNNN or item:ItemNNN
   --entry ROOM        a room entered directly (by tests), a root of the
@@ -36,12 +38,38 @@ options:
                       ...) without failing: known gaps of a fixture
   --no-reduce         explore every order of independent tasks (slow;
                       validates the reduction)
+  --slot-orders       when a pick-up finds every slot taken, explore the
+                      pick-ups of the items held there in every order (slow)
   --no-explore        static checks only
   --monkey SEED MIN   also tap at random for MIN minutes of game time
+  --data-dir DIR      explore from the saved state in DIR (a player's save;
+                      its files are copied, never written)
+  --until-goal        stop at the first goal found, most progress first: a
+                      quick proof that the goal is reachable
+  --strict            saved changes the room view does not show are errors
+  --chart FILE        draw the puzzle chart (.svg or .png) with Graphviz;
+                      steps are named from --design (default: the stage's
+                      stages/<scene>/DESIGN.md beside its scenes)
+  --design FILE       the design note that names the chart's steps
+  --chart-table FILE  fail unless the chart's necessary predecessors are the
+                      hand-made table's (lines "STEP + STEP <- STEP, STEP")
+  --restarts WALK     the restart proof instead: play the walkthrough WALK
+                      on a fresh data directory, stop after each durable
+                      write, and show from what is saved that the stage can
+                      still be finished (the clear, or once the clear is
+                      recorded, the rest of the walkthrough's progress)
+  --restart-sample N  only every N-th write and the writes of taps that save
+                      three times or more
+  --known-loss SPEC   a failing write whose save matches SPEC is expected:
+                      "used:Item016 none:Item017" (also held:ItemNNN and
+                      clear:LogicFlagNNN); repeatable
+  --keep-failures DIR keep the data directory of each failing write in
+                      DIR/write-K (to explore it again with --data-dir)
   --help              this text
 
 Exit code 0 when every scene passed; 1 on any error, dead end, hint without
-text, unreachable clear or bound hit; 2 on a usage error.
+text, unreachable clear, bound hit, chart that could not be drawn (and with
+--strict, a saved change nobody sees); 2 on a usage error.
 )";
 
 bool parseNumber(const char* s, double& out) {
@@ -54,6 +82,7 @@ bool parseNumber(const char* s, double& out) {
 
 int main(int argc, char** argv) {
   escape_check::Options base;
+  escape_check::RestartOptions restarts;
   bool json = false;
   std::string jsonOut;
   std::vector<std::string> scenes;
@@ -96,8 +125,42 @@ int main(int argc, char** argv) {
         if (comma > pos) base.skip.push_back(list.substr(pos, comma - pos));
         pos = comma + 1;
       }
+    } else if (a == "--data-dir") {
+      need(1);
+      base.dataDir = argv[++i];
+    } else if (a == "--until-goal") {
+      base.stopAtGoal = true;
+    } else if (a == "--strict") {
+      base.strict = true;
+    } else if (a == "--chart") {
+      need(1);
+      base.chart = argv[++i];
+    } else if (a == "--chart-table") {
+      need(1);
+      base.chartTable = argv[++i];
+    } else if (a == "--design") {
+      need(1);
+      base.designNote = argv[++i];
+    } else if (a == "--restarts") {
+      need(1);
+      restarts.walk = argv[++i];
+    } else if (a == "--restart-sample") {
+      need(1);
+      if (!parseNumber(argv[++i], v) || v < 1) return std::fprintf(stderr, "escape-check: bad --restart-sample\n"), 2;
+      restarts.sample = static_cast<int>(v);
+    } else if (a == "--keep-failures") {
+      need(1);
+      restarts.keepFailures = argv[++i];
+    } else if (a == "--known-loss") {
+      need(1);
+      escape_check::KnownLoss loss;
+      if (!escape_check::ParseKnownLoss(argv[++i], loss))
+        return std::fprintf(stderr, "escape-check: --known-loss \"used:ItemNNN none:ItemNNN held:ItemNNN clear:LogicFlagNNN\"\n"), 2;
+      restarts.knownLosses.push_back(std::move(loss));
     } else if (a == "--no-reduce") {
       base.reduce = false;
+    } else if (a == "--slot-orders") {
+      base.slotOrders = true;
     } else if (a == "--no-explore") {
       base.explore = false;
     } else if (a == "--monkey") {
@@ -119,6 +182,33 @@ int main(int argc, char** argv) {
   if (scenes.empty()) {
     std::fputs(kUsage, stderr);
     return 2;
+  }
+  if (!base.chart.empty() && scenes.size() != 1) {
+    std::fprintf(stderr, "escape-check: --chart draws one stage: give one scene\n");
+    return 2;
+  }
+  if (!restarts.walk.empty()) {
+    bool failed = false;
+    std::string asJson = "[";
+    for (auto& s : scenes) {
+      escape_check::Options o = base;
+      o.display = s;
+      escape_check::RestartProof proof;
+      std::string error;
+      if (!escape_check::ResolveScene(s, o.assetRoot, o.sceneFile, error)) {
+        proof.scene = s;
+        proof.error = error;
+      } else {
+        proof = escape_check::ProveRestarts(o, restarts);
+      }
+      failed = failed || proof.Failed();
+      if (!json) std::fputs(escape_check::ToText(proof).c_str(), stdout);
+      asJson += (asJson.size() > 1 ? ",\n" : "\n") + escape_check::ToJson(proof);
+    }
+    asJson += "]\n";
+    if (json) std::fputs(asJson.c_str(), stdout);
+    if (!jsonOut.empty()) std::ofstream(jsonOut) << asJson;
+    return failed ? 1 : 0;
   }
   std::vector<escape_check::Report> reports;
   bool failed = false;

@@ -10,6 +10,7 @@
 #include "engine/reflect.h"
 #include "engine/renderer.h"
 #include "engine/scene_loader.h"
+#include "engine/svg_support.h"
 #include "engine/text_resources.h"
 #include "game/core/original_manager.h"
 #include "game/rooms/logic_base_button.h"
@@ -21,7 +22,7 @@
 #include "game/ui/hint_dialog.h"
 #include "game/ui/text_manager.h"
 #include "tools/escape_check/scene_walk.h"
-#include "tools/escape_check/stage_content.h"
+#include "game/stages/stage_content.h"
 
 namespace escape_check {
 
@@ -119,9 +120,12 @@ void StaticChecker::collect() {
           textIds_.emplace(kHintErrorText, ShortPath(n) + " HintDialog (error text)");
         }
         if (dynamic_cast<game::EscapeTextManager*>(c.get())) showsText_ = true;
-        if (auto* om = dynamic_cast<game::OriginalManager*>(c.get())) languageDir_ = om->LanguageDir();
+        if (auto* om = dynamic_cast<game::OriginalManager*>(c.get())) {
+          languageDir_ = om->LanguageDir();
+          gameTitle_ = om->GameTitle();
+        }
         if (eng::TypeRegistry::Of(*c) && eng::TypeRegistry::Of(*c)->name == "ItemManager") hasItemManager_ = true;
-        if (auto* sc = dynamic_cast<StageContent*>(c.get())) {
+        if (auto* sc = dynamic_cast<game::StageContent*>(c.get())) {
           const std::string w = ShortPath(n) + " (stage code)";
           for (auto i : sc->ItemsGivenByCode()) codeGiven_.push_back({static_cast<int>(i), w});
           for (auto i : sc->ItemsGivenByCode()) mentioned_.push_back({static_cast<int>(i), w});
@@ -273,8 +277,19 @@ void StaticChecker::checkSprites(Report& report) {
       continue;
     }
     std::string error;
-    if (!eng::SpriteCache::Load(file, 16, 16, &error))
+    if (!eng::SpriteCache::Load(file, 16, 16, &error)) {
       report.errors.push_back({"sprite", w, fmt::format("sprite '{}' does not load: {}", path, error)});
+      continue;
+    }
+    if (file.extension() != ".svg" || !checkedArt_.insert(file).second) continue;
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string shown = fs::relative(file, options_.assetRoot).generic_string();
+    for (const eng::SvgProblem& p : eng::UnsupportedSvg(text.str()))
+      report.errors.push_back({"art", fmt::format("{}:{}", shown, p.line),
+                               fmt::format("{}: the game's rasteriser leaves it out (sprite '{}', used by {})", p.what,
+                                           path, w)});
   }
 }
 

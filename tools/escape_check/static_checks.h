@@ -37,6 +37,10 @@ class StaticChecker {
   // After Finish: the shipped languages in which a text id has no text
   // (empty when the scene shows no text at all).
   std::vector<std::string> MissingText(int id) const;
+  // ItemManager.itemImages of the scene, by item number.
+  const std::vector<std::string>& ItemImages() const { return itemImages_; }
+  // The stage's title (its OriginalManager's), or "".
+  const std::string& GameTitle() const { return gameTitle_; }
 
  private:
   struct Item {
@@ -64,10 +68,12 @@ class StaticChecker {
   std::map<int, std::string> textIds_;  // id -> where it is shown
   std::map<std::string, std::string> sprites_;  // path -> first field using it
   std::map<std::string, std::string> sounds_;   // name -> first field using it
+  std::set<std::filesystem::path> checkedArt_;
   std::vector<std::string> itemImages_;
   bool hasItemManager_ = false;
   bool showsText_ = false;
   std::string languageDir_;
+  std::string gameTitle_;
   struct Tables {
     std::map<int, std::string> common, stage;
   };

@@ -87,6 +87,10 @@ class Component : public Object {
   bool destroyed_ = false;
   int sequenceCount_ = 0;
   friend class SequenceScheduler;
+  // Which UI element types this component is, as the hit test asks (kept
+  // here once known: finding it per ask was most of a hit test's cost).
+  mutable unsigned char elementKind_ = 0xFF;
+  friend struct ElementKinds;
 };
 
 template <class T>

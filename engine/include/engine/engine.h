@@ -78,7 +78,17 @@ class Engine {
   unsigned Seed() const { return seed_; }
 
   // Runs one fixed step (stages 1 to 7 above).
-  void Step();
+  void Step() { Step(1); }
+  // Runs `steps` fixed steps as one long step: the clock moves on by all of
+  // them, every stage runs once, and per-frame hooks and tweens see
+  // dt = steps / 60 s. Tools use it to play an animation to its end at
+  // once; it changes nothing a player could see only when nothing was due
+  // before the last of the steps (StepsUntilDue).
+  void Step(int steps);
+  // How many steps (1 to max) can run as one long step: the number until the
+  // first sequence resumes or tween event comes, 1 while input, a posted
+  // task, a scene load or a condition wait needs every frame.
+  int StepsUntilDue(int max) const;
   long long FrameCount() const { return frame_; }
   double Time() const { return frame_ * (1.0 / 60.0); }
 
@@ -146,6 +156,7 @@ class Engine {
   bool quit_ = false;
   int exitCode_ = 0;
   std::vector<Handle<Node>> destroyQueue_;
+  std::vector<Handle<Component>> frameComponents_;
   std::unique_ptr<SceneManager> scenes_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<SaveStore> saves_;

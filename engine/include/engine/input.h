@@ -46,6 +46,8 @@ class Input {
   // Frame stage 2. afterClick runs after each click's handlers returned
   // (the engine writes what the tap changed there).
   void Process(const std::function<void()>& afterClick = {});
+  // Nothing posted for the next frame.
+  bool Idle() const { return queue_.empty() && !backQueued_; }
 
  private:
   std::vector<PointerEvent> queue_;

@@ -143,6 +143,30 @@ class SpriteCache {
 
 class TextCache;
 
+// One thing a frame draws, before anything is rasterised: the local
+// rectangle of its element, where the element sits (world), its tint, and
+// the sprite at its drawn size or the text. Two frames with equal lists draw
+// equal pixels.
+struct DrawItem {
+  enum class Kind { Sprite, Solid, Text } kind = Kind::Solid;
+  Affine world;
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // local rectangle
+  Color tint;
+  SpriteCache::Key sprite;
+  struct Text {
+    std::string text;
+    int px = 32;  // font size in target pixels
+    bool bold = false;
+    int align = 0;  // TextAlign
+    bool wrap = true;
+    int w = 0, h = 0;  // the element rectangle in target pixels
+    friend bool operator==(const Text&, const Text&) = default;
+  } text;
+  // The axis-aligned box the item covers on a target of w x h pixels.
+  void Bounds(int w, int h, float& left, float& top, float& right, float& bottom) const;
+};
+bool operator==(const DrawItem& a, const DrawItem& b);
+
 // Draws every root in drawing order: images (sprite or plain tint), texts,
 // pressed buttons darkened, panel-group opacity multiplied down the tree.
 //
@@ -155,6 +179,9 @@ class FrameDrawer {
   explicit FrameDrawer(std::filesystem::path assetRoot, std::size_t spriteBudgetBytes = 48u << 20);
   ~FrameDrawer();
   void Draw(Renderer& target, Engine& engine);
+  // What Draw would draw on a target of w x h pixels, in order, without
+  // rasterising anything (tools compare frames this way).
+  std::vector<DrawItem> Collect(Engine& engine, int w, int h);
   SpriteCache& Sprites() { return *sprites_; }
   // Whether a font was found; text is skipped (and logged once) without one.
   bool HasFont() const;

@@ -20,8 +20,10 @@ using Values = SaveValues;
 // True when s is well-formed UTF-8 (no overlongs, no surrogates, <= U+10FFFF).
 bool IsValidUtf8(std::string_view s);
 
-// Appends s as a JSON string literal; s must be valid UTF-8. Non-ASCII text
-// stays as it is (readable), control characters are escaped.
+// Appends s as a JSON string literal. Non-ASCII text stays as it is
+// (readable), control characters are escaped; a broken UTF-8 sequence
+// becomes U+FFFD, so the output is always valid JSON (the store refuses
+// such strings before they get here).
 void AppendString(std::string& out, std::string_view s);
 
 // Appends the JSON form of v (strings must be valid UTF-8).

@@ -129,6 +129,13 @@ class SaveStore {
   // tests use it to stop the process after write k.
   void SetWriteObserver(std::function<void(std::string_view file)> observer);
 
+  // From now on changes stay in the store's memory and never reach storage
+  // (files not read yet are still read from it). For tools that play a stage
+  // through many states, such as the stage checker: nothing they save is
+  // meant to last, and a player's save they start from stays as it was. No
+  // write is durable, so the observer is not called.
+  void KeepWritesInMemory() { memoryOnly_ = true; }
+
  private:
   struct File;
   File& load(std::string_view file);
@@ -143,6 +150,7 @@ class SaveStore {
   std::vector<std::string> writeFirst_;
   std::function<void(std::string_view)> observer_;
   int batchDepth_ = 0;
+  bool memoryOnly_ = false;
   bool failing_ = false;
   bool changedSinceFailure_ = false;
   std::string lastError_;

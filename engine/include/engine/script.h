@@ -84,4 +84,9 @@ class ScriptRunner {
 
 void RegisterEngineCommands();
 
+// For commands: "usage: USAGE" unless there are exactly n arguments, else "".
+std::string ScriptUsage(const std::vector<std::string>& args, std::size_t n, const char* usage);
+// The whole word as a decimal integer.
+bool ParseScriptInt(const std::string& word, int& out);
+
 }  // namespace eng

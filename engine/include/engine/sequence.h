@@ -148,8 +148,11 @@ class SequenceScheduler {
  public:
   static SequenceScheduler& Get();
   long long Step() const { return step_; }
-  void BeginFrame() { ++step_; }
+  void BeginFrame(int steps = 1) { step_ += steps; }
   void StepAll();
+  // Steps until the first running sequence resumes (at most max); 1 while
+  // one waits on a condition, which is tested every frame.
+  int StepsUntilNextResume(int max) const;
 
   SequenceHandle Start(Component& owner, Sequence seq);
   void Stop(SequenceRunner* r);

@@ -54,6 +54,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
   // Advances by dt. Returns false when the tween has ended.
   bool Advance(float dt);
+  // Seconds until something of the tween happens that others may see
+  // before its end: its end, or for a sequence the next part's start or end.
+  virtual float TimeToNextEvent() const { return duration_ - elapsed_; }
 
  protected:
   friend class TweenSequence;
@@ -81,6 +84,7 @@ class TweenSequence : public Tween {
   std::shared_ptr<TweenSequence> Join(TweenPtr t);
   std::shared_ptr<TweenSequence> AppendInterval(float seconds);
   std::shared_ptr<TweenSequence> AppendCallback(std::function<void()> fn);
+  float TimeToNextEvent() const override;
 
  protected:
   bool targetAlive() const override;
@@ -120,6 +124,8 @@ class Tweens {
   void Add(TweenPtr t);     // factories call it; a sequence's parts are not added
   void StepAll(float dt);   // frame stage 6
   std::size_t ActiveCount() const { return active_.size(); }
+  // Seconds until the first active tween's next event (max when none runs).
+  float TimeToNextEvent(float max) const;
   void Clear() { active_.clear(); }
 
  private:

@@ -18,21 +18,12 @@ namespace {
 // A pressed button's image is drawn darker, as on a phone.
 constexpr float kPressedShade = 0.78f;
 
-struct Item {
-  enum class Kind { Sprite, Solid, Text } kind;
-  Affine world;
-  float x0, y0, x1, y1;  // local rectangle
-  Color tint;
-  SpriteCache::Key sprite;
-  TextCache::Request text;
-};
-
 float columnLength(const Affine& m, int c) { return Vec3{m.m[c], m.m[3 + c], m.m[6 + c]}.Length(); }
 
 struct Collector {
   SpriteCache& sprites;
   float sx, sy;  // target pixels per canvas unit
-  std::vector<Item> items;
+  std::vector<DrawItem> items;
   std::vector<SpriteCache::Key> keys;
 
   void walk(const Node& n, const Affine& parent, float alpha) {
@@ -55,8 +46,12 @@ struct Collector {
           tint.b *= kPressedShade;
         }
         if (tint.a <= 0.002f) continue;
-        Item it{img->sprite.Empty() ? Item::Kind::Solid : Item::Kind::Sprite, world, x0, y0, x1, y1, tint, {}, {}};
-        if (it.kind == Item::Kind::Sprite) {
+        DrawItem it;
+        it.kind = img->sprite.Empty() ? DrawItem::Kind::Solid : DrawItem::Kind::Sprite;
+        it.world = world;
+        it.x0 = x0, it.y0 = y0, it.x1 = x1, it.y1 = y1;
+        it.tint = tint;
+        if (it.kind == DrawItem::Kind::Sprite) {
           float w = pw, h = ph;
           if (img->preserveAspect) {
             const Vec2 nat = sprites.NaturalSize(img->sprite.path);
@@ -78,11 +73,15 @@ struct Collector {
         Color tint = txt->color;
         tint.a *= alpha;
         if (tint.a <= 0.002f || txt->text.empty()) continue;
-        Item it{Item::Kind::Text, world, x0, y0, x1, y1, tint, {}, {}};
+        DrawItem it;
+        it.kind = DrawItem::Kind::Text;
+        it.world = world;
+        it.x0 = x0, it.y0 = y0, it.x1 = x1, it.y1 = y1;
+        it.tint = tint;
         it.text.text = txt->text;
         it.text.px = std::max(1, static_cast<int>(std::lround(txt->fontSize * columnLength(world, 1) * sy)));
         it.text.bold = txt->bold;
-        it.text.align = txt->alignment;
+        it.text.align = static_cast<int>(txt->alignment);
         it.text.wrap = txt->wrap;
         it.text.w = std::max(1, static_cast<int>(std::lround(pw)));
         it.text.h = std::max(1, static_cast<int>(std::lround(ph)));
@@ -102,6 +101,29 @@ FrameDrawer::FrameDrawer(std::filesystem::path assetRoot, std::size_t spriteBudg
 FrameDrawer::~FrameDrawer() = default;
 
 bool FrameDrawer::HasFont() const { return texts_->HasFont(); }
+
+void DrawItem::Bounds(int w, int h, float& left, float& top, float& right, float& bottom) const {
+  left = top = 1e30f;
+  right = bottom = -1e30f;
+  for (auto [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}}) {
+    const Vec3 c = world.Apply({x, y, 0});
+    const Vec2 p = CanvasToPixel({c.x, c.y}, w, h);
+    left = std::min(left, p.x), right = std::max(right, p.x);
+    top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  }
+}
+
+bool operator==(const DrawItem& a, const DrawItem& b) {
+  return a.kind == b.kind && a.world.m == b.world.m && a.world.t.x == b.world.t.x && a.world.t.y == b.world.t.y &&
+         a.world.t.z == b.world.t.z && a.x0 == b.x0 && a.y0 == b.y0 && a.x1 == b.x1 && a.y1 == b.y1 &&
+         a.tint == b.tint && a.sprite == b.sprite && a.text == b.text;
+}
+
+std::vector<DrawItem> FrameDrawer::Collect(Engine& engine, int w, int h) {
+  Collector col{*sprites_, w / kCanvasWidth, h / kCanvasHeight, {}, {}};
+  for (Node* root : engine.RootsInDrawOrder()) col.walk(*root, Affine::Identity(), 1.0f);
+  return std::move(col.items);
+}
 
 SoftwareRenderer& FrameDrawer::ShotTarget() {
   if (!shotTarget_) shotTarget_ = std::make_unique<SoftwareRenderer>(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
@@ -148,12 +170,12 @@ void FrameDrawer::Draw(Renderer& target, Engine& engine) {
     q.tint = it.tint;
     std::shared_ptr<const Bitmap> keep;
     switch (it.kind) {
-      case Item::Kind::Solid:
+      case DrawItem::Kind::Solid:
         q.origin = pixel(it.x0, it.y1);
         q.du = ax * (it.x1 - it.x0);
         q.dv = ay * (it.y1 - it.y0);
         break;
-      case Item::Kind::Sprite:
+      case DrawItem::Kind::Sprite:
         keep = sprites_->Get(it.sprite.path, it.sprite.w, it.sprite.h);
         if (!keep) continue;
         q.image = keep.get();
@@ -163,8 +185,10 @@ void FrameDrawer::Draw(Renderer& target, Engine& engine) {
         q.du = ax * ((it.x1 - it.x0) / q.srcW);
         q.dv = ay * ((it.y1 - it.y0) / q.srcH);
         break;
-      case Item::Kind::Text: {
-        TextCache::Block b = texts_->Get(it.text);
+      case DrawItem::Kind::Text: {
+        TextCache::Request request{it.text.text, it.text.px, it.text.bold, static_cast<TextAlign>(it.text.align),
+                                   it.text.wrap, it.text.w, it.text.h};
+        TextCache::Block b = texts_->Get(request);
         if (!b.bitmap) continue;
         keep = b.bitmap;
         q.image = keep.get();

@@ -5,11 +5,10 @@
 
 namespace game {
 
-// The solution animation is the sort puzzle's only one.
-void Dunlin_03_01_01_03_02_Manager::OnAnimeEnd() {
-  ItemManager::Instance().AddItem(dunlin::kGooseToken);
-  MoveAfterSortRoomManager::OnAnimeEnd();
-}
+// The token is given with the solved flag, in the same tap: given only when
+// the solution's frames end, a stop during them would keep the board solved
+// and the token never given, and the goose could never be paid.
+void Dunlin_03_01_01_03_02_Manager::Correct() { ItemManager::Instance().AddItem(dunlin::kGooseToken); }
 
 ESCAPE_COMPONENT(Dunlin_03_01_01_03_02_Manager);
 

@@ -16,7 +16,7 @@ class Dunlin_03_01_01_03_02_Manager : public MoveAfterSortRoomManager {
   }
 
  protected:
-  void OnAnimeEnd() override;
+  void Correct() override;
 };
 
 }  // namespace game

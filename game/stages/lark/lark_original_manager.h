@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "game/core/original_manager.h"
-#include "tools/escape_check/stage_content.h"
+#include "game/stages/stage_content.h"
 
 namespace game {
 
-class LarkOriginalManager : public OriginalManager, public escape_check::StageContent {
+class LarkOriginalManager : public OriginalManager, public StageContent {
  public:
   // The first step of the stage's progress not yet made decides the hint
   // (and, for most steps, its answer).

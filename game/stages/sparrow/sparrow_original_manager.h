@@ -7,11 +7,11 @@
 
 #include "game/core/original_manager.h"
 #include "game/rooms/anime_parameter.h"
-#include "tools/escape_check/stage_content.h"
+#include "game/stages/stage_content.h"
 
 namespace game {
 
-class SparrowOriginalManager : public OriginalManager, public escape_check::StageContent {
+class SparrowOriginalManager : public OriginalManager, public StageContent {
  public:
   // The terrace lanterns lit one, two and all three (scene data).
   AnimeParameterList animeLamp1;

@@ -1,24 +1,18 @@
-// Play-script commands that read the game's state:
-//   enter game                         GameManager.ShowGame(), one frame
-//   expect room NAME                   node name of the current room
+// Play-script commands that read the inventory and the items' saved states:
 //   expect slot N ItemNNN|empty        what inventory slot N (0..5) holds
 //   expect selected ItemNNN|none       the selected inventory item
 //   expect item ItemNNN none|held|used the saved state of an item
-//   expect flag LogicFlagNNN none|clear|INTEGER  the saved flag cell
-#include <charconv>
 #include <string>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "engine/engine.h"
-#include "engine/node.h"
+#include "engine/reflect.h"
 #include "engine/script.h"
 #include "game/core/data_manager.h"
 #include "game/core/enums.h"
+#include "game/items/item_button.h"
 #include "game/items/item_manager.h"
-#include "game/rooms/room_manager.h"
-#include "game/ui/game_manager.h"
 
 namespace game {
 
@@ -26,33 +20,10 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-bool ParseInt(const std::string& s, int& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
-}
-
-std::string Usage(const Args& a, std::size_t n, const char* usage) {
-  return a.size() == n ? std::string() : fmt::format("usage: {}", usage);
-}
-
-std::string EnterGame(eng::ScriptContext& c, const Args& a) {
-  if (auto u = Usage(a, 0, "enter game"); !u.empty()) return u;
-  GameManager::Instance().ShowGame();
-  c.runner.Frames(1);
-  return {};
-}
-
-std::string ExpectRoom(eng::ScriptContext&, const Args& a) {
-  if (auto u = Usage(a, 1, "expect room NAME"); !u.empty()) return u;
-  Room* room = RoomManager::Exists() ? RoomManager::Instance().GetCurrentRoom() : nullptr;
-  const std::string name = room ? room->GetNode().Name() : "(none)";
-  return name == a[0] ? std::string() : fmt::format("room is {}, expected {}", name, a[0]);
-}
-
 std::string ExpectSlot(eng::ScriptContext&, const Args& a) {
-  if (auto u = Usage(a, 2, "expect slot N ItemNNN|empty"); !u.empty()) return u;
+  if (auto u = eng::ScriptUsage(a, 2, "expect slot N ItemNNN|empty"); !u.empty()) return u;
   int index = -1;
-  if (!ParseInt(a[0], index) || index < 0 || index >= ItemManager::MAX_ITEM_NUM)
+  if (!eng::ParseScriptInt(a[0], index) || index < 0 || index >= ItemManager::MAX_ITEM_NUM)
     return fmt::format("slot '{}' is not 0 to {}", a[0], ItemManager::MAX_ITEM_NUM - 1);
   ItemTypes want = ItemTypes::None;
   if (a[1] != "empty" && (!eng::EnumFromName(a[1], want) || want == ItemTypes::None))
@@ -68,7 +39,7 @@ std::string ExpectSlot(eng::ScriptContext&, const Args& a) {
 }
 
 std::string ExpectSelected(eng::ScriptContext&, const Args& a) {
-  if (auto u = Usage(a, 1, "expect selected ItemNNN|none"); !u.empty()) return u;
+  if (auto u = eng::ScriptUsage(a, 1, "expect selected ItemNNN|none"); !u.empty()) return u;
   ItemTypes want = ItemTypes::None;
   if (a[0] != "none" && (!eng::EnumFromName(a[0], want) || want == ItemTypes::None))
     return fmt::format("'{}' is not an item (ItemNNN or none)", a[0]);
@@ -78,7 +49,7 @@ std::string ExpectSelected(eng::ScriptContext&, const Args& a) {
 }
 
 std::string ExpectItem(eng::ScriptContext&, const Args& a) {
-  if (auto u = Usage(a, 2, "expect item ItemNNN none|held|used"); !u.empty()) return u;
+  if (auto u = eng::ScriptUsage(a, 2, "expect item ItemNNN none|held|used"); !u.empty()) return u;
   ItemTypes item = ItemTypes::None;
   if (!eng::EnumFromName(a[0], item) || item == ItemTypes::None) return fmt::format("'{}' is not an item", a[0]);
   ItemStatus want;
@@ -93,25 +64,10 @@ std::string ExpectItem(eng::ScriptContext&, const Args& a) {
   return fmt::format("{} is {}, expected {}", a[0], g >= 0 && g < 3 ? names[g] : "?", a[1]);
 }
 
-std::string ExpectFlag(eng::ScriptContext&, const Args& a) {
-  if (auto u = Usage(a, 2, "expect flag LogicFlagNNN none|clear|INTEGER"); !u.empty()) return u;
-  LogicFlags flag = LogicFlags::None;
-  if (!eng::EnumFromName(a[0], flag) || flag == LogicFlags::None) return fmt::format("'{}' is not a flag", a[0]);
-  int want = 0;
-  if (a[1] == "none") want = static_cast<int>(LogicStatus::None);
-  else if (a[1] == "clear") want = static_cast<int>(LogicStatus::Clear);
-  else if (!ParseInt(a[1], want)) return fmt::format("'{}' is not none, clear or an integer", a[1]);
-  const int got = static_cast<int>(DataManager::Instance().GetFlagStatus(flag));
-  return got == want ? std::string() : fmt::format("{} is {}, expected {}", a[0], got, a[1]);
-}
-
 const bool registered = [] {
-  eng::ScriptCommands::Register("enter game", EnterGame);
-  eng::ScriptCommands::Register("expect room", ExpectRoom);
   eng::ScriptCommands::Register("expect slot", ExpectSlot);
   eng::ScriptCommands::Register("expect selected", ExpectSelected);
   eng::ScriptCommands::Register("expect item", ExpectItem);
-  eng::ScriptCommands::Register("expect flag", ExpectFlag);
   return true;
 }();
 
