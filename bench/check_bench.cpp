@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/test_driver.h"
 #include "tools/escape_check/check.h"
 #include "tools/escape_check/restart_proof.h"
@@ -50,13 +51,13 @@ void BM_CheckTestStage(benchmark::State& state) {
   o.entryRooms = {"Room_04"};
   run(state, o);
 }
-BENCHMARK(BM_CheckTestStage)->Unit(benchmark::kMillisecond);
+ESCAPE_BENCHMARK(BM_CheckTestStage)->Unit(benchmark::kMillisecond);
 
 void BM_CheckLark(benchmark::State& state) {
   escape_check::Options o = options("assets/scenes/lark.yaml");
   run(state, o);
 }
-BENCHMARK(BM_CheckLark)->Unit(benchmark::kMillisecond)->Iterations(1);
+ESCAPE_BENCHMARK(BM_CheckLark)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_LarkRestarts(benchmark::State& state) {
   escape_check::Options o = options("assets/scenes/lark.yaml");

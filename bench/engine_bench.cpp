@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node_actions.h"
@@ -57,7 +58,7 @@ void BM_LoadScene2000Nodes(benchmark::State& state) {
   }
   fs::remove_all(root);
 }
-BENCHMARK(BM_LoadScene2000Nodes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+ESCAPE_BENCHMARK(BM_LoadScene2000Nodes)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 eng::Sequence Ticker(int* ticks) {
   for (;;) {
@@ -90,6 +91,6 @@ void BM_FrameStep1000Tweens1000Sequences(benchmark::State& state) {
   }
   fs::remove_all(root);
 }
-BENCHMARK(BM_FrameStep1000Tweens1000Sequences)->Unit(benchmark::kMicrosecond);
+ESCAPE_BENCHMARK(BM_FrameStep1000Tweens1000Sequences)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,11 +2,13 @@
 // make counted (counter "writes", per iteration):
 //   - PickUpTap: one tap that picks up an item, the coin on the shelf of the
 //     test stage (no animation, so the tap saves the slot and the item state
-//     and redraws the room within its frame);
-//   - LarkFirstStart: Lark's scene loaded on an empty data directory (the
-//     store creates the save file) and its Start tapped (the stage is marked
-//     started and the first room shown); the fade-in between the two is
-//     not timed.
+//     and redraws the room within its frame): one write (target under
+//     0.9 ms on a real disk);
+//   - LarkFirstStart: Lark's scene loaded on an empty data directory and
+//     its Start tapped (the stage is marked started and the first room
+//     shown); the fade-in between the two is not timed. Two writes: the
+//     language choice, a file of its own, when the scene loads, and the
+//     stage file, with its defaults, on Start.
 // Each is measured twice:
 //   - DurableDisk: the store on /var/tmp (or $SAVE_BENCH_DIR): fsync'd
 //     replaces, the real cost on a phone-like disk;
@@ -24,6 +26,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
 #include "engine/test_driver.h"
@@ -60,7 +63,7 @@ void PickUp(benchmark::State& state, const fs::path& dir) {
   auto writes = std::make_shared<long>(0);
   long taps = 0;
   {
-    eng::TestDriver driver(eng::SourceRoot() / "tests/fixtures/teststage", dir);
+    eng::TestDriver driver(escape_bench::Root() / "tests/fixtures/teststage", dir);
     driver.Load("scenes/teststage.yaml");
     game::GameManager::Instance().ShowGame();
     auto& rooms = game::RoomManager::Instance();
@@ -92,10 +95,10 @@ void PickUp(benchmark::State& state, const fs::path& dir) {
 }
 
 void BM_PickUpTap_DurableDisk(benchmark::State& state) { PickUp(state, Dir(DiskBase().c_str(), "disk")); }
-BENCHMARK(BM_PickUpTap_DurableDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
+ESCAPE_BENCHMARK(BM_PickUpTap_DurableDisk)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_PickUpTap_Tmpfs(benchmark::State& state) { PickUp(state, Dir("/dev/shm", "tmpfs")); }
-BENCHMARK(BM_PickUpTap_Tmpfs)->Unit(benchmark::kMicrosecond)->UseRealTime();
+ESCAPE_BENCHMARK(BM_PickUpTap_Tmpfs)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void FirstStart(benchmark::State& state, const fs::path& dir) {
   eng::Log::SetQuiet(true);
@@ -106,7 +109,7 @@ void FirstStart(benchmark::State& state, const fs::path& dir) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     {
-      eng::TestDriver driver(eng::SourceRoot() / "assets", dir);
+      eng::TestDriver driver(escape_bench::Root() / "assets", dir);
       CountWrites(driver, writes);
       state.ResumeTiming();
       driver.Load("scenes/lark.yaml");
@@ -130,9 +133,9 @@ void FirstStart(benchmark::State& state, const fs::path& dir) {
 }
 
 void BM_LarkFirstStart_DurableDisk(benchmark::State& state) { FirstStart(state, Dir(DiskBase().c_str(), "start_disk")); }
-BENCHMARK(BM_LarkFirstStart_DurableDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+ESCAPE_BENCHMARK(BM_LarkFirstStart_DurableDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_LarkFirstStart_Tmpfs(benchmark::State& state) { FirstStart(state, Dir("/dev/shm", "start_tmpfs")); }
-BENCHMARK(BM_LarkFirstStart_Tmpfs)->Unit(benchmark::kMillisecond)->UseRealTime();
+ESCAPE_BENCHMARK(BM_LarkFirstStart_Tmpfs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

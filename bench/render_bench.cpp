@@ -1,29 +1,37 @@
 // Drawing benchmarks on generated art (written once per run into a temporary
 // asset root):
 //  - one frame of a game view with 60 images and 20 texts, software renderer
-//    at 720 x 1280, sprites and texts cached (target under 4 ms);
+//    at 720 x 1280, sprites and texts cached: drawn whole (target under
+//    4 ms), unchanged (nothing to draw: the cost of finding that out), and
+//    with one button pressed (its rectangle drawn again);
+//  - the first frame of 40 room-size pictures (720 x 720, all in one frame),
+//    from the start of the scene load, with no sprite cache on disk (target
+//    under 1.2 s) and with it filled by an earlier run (target under
+//    0.15 s); and one frame of 70, which passes the memory cache's budget:
+//    each is rasterised once (counter rasterised = 70);
 //  - the first frame of a scene that names 150 SVG sprites (room views at
 //    720 x 720, close-ups at 520 x 520, icons at 96 x 96) with ten in its
 //    first view, from the start of the scene load (target under 150 ms), with
 //    the frame's misses rasterised on 4 threads and, to compare, on 1;
 //  - one room-view SVG rasterised alone;
 //  - peak memory of an `escape --headless` run that shows each of the 150 once
-//    (target under 150 MB), read from the child's rusage.
+//    (target under 150 MB), read from the child's /proc status while it runs.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 
+#include "bench_support.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/renderer.h"
 #include "engine/scene_manager.h"
 #include "engine/test_driver.h"
+#include "engine/ui.h"
 
 namespace {
 
@@ -147,6 +155,14 @@ struct Art {
     }
     write("scenes/game.yaml", gameView());
     build += "  - scenes/game.yaml\n";
+    for (int n : {40, 70}) {
+      std::ostringstream rooms;
+      rooms << "nodes:\n  - name: Rooms\n    size: [720, 1280]\n    children:\n";
+      for (int i = 0; i < n; ++i)
+        rooms << "      - name: R" << i << "\n        position: [0, 180]\n        size: [720, 720]\n"
+              << "        components: [{type: Image, sprite: gen/s" << i << "}]\n";
+      write("scenes/rooms" + std::to_string(n) + ".yaml", rooms.str());
+    }
     write("build.yaml", build);
     std::string walk;
     for (int v = 0; v < kViews; ++v) walk += "load " + std::to_string(v) + "\nshot view" + std::to_string(v) + "\n";
@@ -194,7 +210,7 @@ struct Art {
     }
     img("Banner", 0, -590, 720, 100, ", sprite: gen/bar");
     txt("BannerText", 0, -590, 400, 60, "Escape Collection", 30);
-    if (images != 60 || texts != 20) std::abort();  // the benchmark's premise
+    if (images != 60 || texts != 20) throw std::logic_error("the game view is not 60 images and 20 texts");
     return s.str();
   }
 };
@@ -204,20 +220,55 @@ Art& art() {
   return a;
 }
 
-void BM_DrawGameView60Images20Texts(benchmark::State& state) {
-  eng::Log::SetQuiet(true);
-  eng::TestDriver d(art().root);
-  d.Load("scenes/game.yaml");
-  eng::FrameDrawer drawer(art().root);
-  eng::SoftwareRenderer target(720, 1280);
-  drawer.Draw(target, d.GetEngine());  // rasterise and lay out once
-  for (auto _ : state) {
+// The game view, laid out and rasterised once.
+struct GameView {
+  eng::TestDriver d{art().root};
+  eng::FrameDrawer drawer{art().root};
+  eng::SoftwareRenderer target{720, 1280};
+  GameView() {
+    eng::Log::SetQuiet(true);
+    d.Load("scenes/game.yaml");
     drawer.Draw(target, d.GetEngine());
-    benchmark::DoNotOptimize(target.Pixel(360, 640));
   }
-  state.counters["sprites_cached"] = static_cast<double>(drawer.Sprites().Count());
+};
+
+void BM_DrawGameView60Images20Texts(benchmark::State& state) {
+  GameView v;
+  for (auto _ : state) {
+    state.PauseTiming();
+    v.target.Clear({0, 0, 0, 1});  // someone else drew on it: drawn whole
+    state.ResumeTiming();
+    v.drawer.Draw(v.target, v.d.GetEngine());
+    benchmark::DoNotOptimize(v.target.Pixel(360, 640));
+  }
+  state.counters["sprites_cached"] = static_cast<double>(v.drawer.Sprites().Count());
 }
-BENCHMARK(BM_DrawGameView60Images20Texts)->Unit(benchmark::kMillisecond);
+ESCAPE_BENCHMARK(BM_DrawGameView60Images20Texts)->Unit(benchmark::kMillisecond);
+
+// Nothing changed since the last frame: the items are collected and
+// compared, nothing is drawn.
+void BM_DrawGameViewUnchanged(benchmark::State& state) {
+  GameView v;
+  long drawn = 0;
+  for (auto _ : state) drawn += !v.drawer.Draw(v.target, v.d.GetEngine()).Empty();
+  state.counters["frames_drawn"] = static_cast<double>(drawn);
+}
+ESCAPE_BENCHMARK(BM_DrawGameViewUnchanged)->Unit(benchmark::kMicrosecond);
+
+// A slot pressed and let go in turn: its rectangle is drawn again.
+void BM_DrawGameViewOneSlotPressed(benchmark::State& state) {
+  GameView v;
+  eng::Node* slot = v.d.Find("/Game/Slot2");
+  if (!slot) throw std::runtime_error("the game view has no Slot2");
+  auto* button = slot->AddComponent<eng::Button>();
+  long long area = 0;
+  for (auto _ : state) {
+    button->pressed = !button->pressed;
+    area += v.drawer.Draw(v.target, v.d.GetEngine()).Area();
+  }
+  state.counters["pixels_drawn"] = static_cast<double>(area) / static_cast<double>(state.iterations());
+}
+ESCAPE_BENCHMARK(BM_DrawGameViewOneSlotPressed)->Unit(benchmark::kMicrosecond);
 
 // The same frame while a cross-fade is under way: the frame before it is
 // blended over the whole target as well (a fade that never ends, since the
@@ -232,13 +283,13 @@ void BM_DrawGameViewCrossFading(benchmark::State& state) {
   drawer.Draw(target, d.GetEngine());
   d.GetEngine().CrossFade(1e6f);
   drawer.Draw(target, d.GetEngine());  // takes the picture that fades
-  if (!drawer.CrossFading()) std::abort();
+  if (!drawer.CrossFading()) throw std::runtime_error("the cross-fade did not start");
   for (auto _ : state) {
     drawer.Draw(target, d.GetEngine());
     benchmark::DoNotOptimize(target.Pixel(360, 640));
   }
 }
-BENCHMARK(BM_DrawGameViewCrossFading)->Unit(benchmark::kMillisecond);
+ESCAPE_BENCHMARK(BM_DrawGameViewCrossFading)->Unit(benchmark::kMillisecond);
 
 // What a cross-fade costs once, when it starts: a copy of the frame.
 void BM_SnapshotFrame720x1280(benchmark::State& state) {
@@ -246,7 +297,7 @@ void BM_SnapshotFrame720x1280(benchmark::State& state) {
   target.Clear({0.2f, 0.3f, 0.4f, 1});
   for (auto _ : state) benchmark::DoNotOptimize(target.Snapshot());
 }
-BENCHMARK(BM_SnapshotFrame720x1280)->Unit(benchmark::kMillisecond);
+ESCAPE_BENCHMARK(BM_SnapshotFrame720x1280)->Unit(benchmark::kMillisecond);
 
 // From the start of the scene load to the first frame drawn; the engine is
 // made before the clock starts, the drawer (and its empty cache) within.
@@ -264,26 +315,85 @@ void BM_FirstFrame150Svgs(benchmark::State& state) {
   }
   state.counters["rasterised"] = static_cast<double>(rasterised);
 }
-BENCHMARK(BM_FirstFrame150Svgs)->Arg(4)->Arg(1)->ArgName("threads")->Unit(benchmark::kMillisecond);
+ESCAPE_BENCHMARK(BM_FirstFrame150Svgs)->Arg(4)->Arg(1)->ArgName("threads")->Unit(benchmark::kMillisecond);
 
 void BM_RasteriseRoomSvg720(benchmark::State& state) {
   const fs::path file = art().root / "sprites/gen/s0.svg";
   for (auto _ : state) benchmark::DoNotOptimize(eng::SpriteCache::Load(file, 720, 720));
 }
-BENCHMARK(BM_RasteriseRoomSvg720)->Unit(benchmark::kMillisecond);
+ESCAPE_BENCHMARK(BM_RasteriseRoomSvg720)->Unit(benchmark::kMillisecond);
 
-fs::path escapeBinary() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-  if (n <= 0) return "escape";
-  buf[n] = '\0';
-  return fs::path(buf).parent_path() / "escape";
+// From the start of the load of a scene of n room-size pictures to its first
+// frame, with a fresh drawer (an empty memory cache); the disk cache is
+// emptied before each run (cold) or filled by a run before the first
+// (warm).
+void FirstFrameRooms(benchmark::State& state, int n, bool warm) {
+  eng::Log::SetQuiet(true);
+  eng::TestDriver d(art().root);
+  eng::SoftwareRenderer target(720, 1280);
+  const fs::path cache = escape_bench::TempDir("sprite_cache");
+  const std::string scene = "scenes/rooms" + std::to_string(n) + ".yaml";
+  auto frame = [&] {
+    eng::FrameDrawer drawer(art().root);
+    drawer.Sprites().UseDiskCache(cache);
+    d.GetEngine().Scenes().LoadNow(scene);
+    drawer.Draw(target, d.GetEngine());
+    return std::pair{drawer.Sprites().Rasterised(), drawer.Sprites().DiskHits()};
+  };
+  if (warm) frame();
+  std::pair<std::size_t, std::size_t> made{};
+  for (auto _ : state) {
+    if (!warm) {
+      state.PauseTiming();
+      fs::remove_all(cache);
+      state.ResumeTiming();
+    }
+    made = frame();
+  }
+  fs::remove_all(cache);
+  state.counters["rasterised"] = static_cast<double>(made.first);
+  state.counters["from_disk"] = static_cast<double>(made.second);
 }
+
+void BM_FirstFrame40RoomPicturesCold(benchmark::State& state) { FirstFrameRooms(state, 40, false); }
+ESCAPE_BENCHMARK(BM_FirstFrame40RoomPicturesCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_FirstFrame40RoomPicturesWarm(benchmark::State& state) { FirstFrameRooms(state, 40, true); }
+ESCAPE_BENCHMARK(BM_FirstFrame40RoomPicturesWarm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One frame of 70 room-size pictures, past the memory cache's budget, drawn
+// twice (the second time whole again): each picture is rasterised once, the
+// second frame reads those the first had to let go from the disk cache.
+void BM_Frame70RoomPictures(benchmark::State& state) {
+  eng::Log::SetQuiet(true);
+  eng::TestDriver d(art().root);
+  eng::SoftwareRenderer target(720, 1280);
+  const fs::path cache = escape_bench::TempDir("sprite_cache_70");
+  std::size_t rasterised = 0, fromDisk = 0, budget = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(cache);
+    state.ResumeTiming();
+    eng::FrameDrawer drawer(art().root);
+    drawer.Sprites().UseDiskCache(cache);
+    d.GetEngine().Scenes().LoadNow("scenes/rooms70.yaml");
+    drawer.Draw(target, d.GetEngine());
+    target.Clear({0, 0, 0, 1});
+    drawer.Draw(target, d.GetEngine());
+    rasterised = drawer.Sprites().Rasterised();
+    fromDisk = drawer.Sprites().DiskHits();
+    budget = drawer.Sprites().Budget();
+  }
+  fs::remove_all(cache);
+  state.counters["rasterised"] = static_cast<double>(rasterised);
+  state.counters["from_disk"] = static_cast<double>(fromDisk);
+  state.counters["budget_MB"] = static_cast<double>(budget) / (1 << 20);
+}
+ESCAPE_BENCHMARK(BM_Frame70RoomPictures)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 // Peak resident memory of a whole `escape --headless` run that loads each of
 // the 15 views and draws it (a screenshot), so every sprite is shown once.
 void BM_ShowAll150PeakMemory(benchmark::State& state) {
-  const fs::path bin = escapeBinary();
+  const fs::path bin = escape_bench::EscapeBinary();
   if (!fs::exists(bin)) {
     state.SkipWithError("escape is not built next to escape_bench");
     return;
@@ -292,24 +402,20 @@ void BM_ShowAll150PeakMemory(benchmark::State& state) {
   for (auto _ : state) {
     const fs::path data = art().root / "data", shots = art().root / "shots";
     const std::string walk = (art().root / "show_all.walk").string(), assets = art().root.string();
-    const pid_t pid = fork();
-    if (pid == 0) {
-      freopen("/dev/null", "w", stderr);
-      execl(bin.c_str(), "escape", "--headless", "--assets", assets.c_str(), "--data-dir", data.c_str(),
-            "--screenshot-dir", shots.c_str(), "--script", walk.c_str(), static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    int status = 0;
-    rusage use{};
-    wait4(pid, &status, 0, &use);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    // The sprite cache of this run only.
+    const fs::path cache = escape_bench::TempDir("show_all_cache");
+    const bool ok = escape_bench::RunChild(bin,
+                                           {"escape", "--headless", "--assets", assets, "--data-dir", data.string(),
+                                            "--screenshot-dir", shots.string(), "--script", walk},
+                                           {{"XDG_CACHE_HOME", cache.string()}}, peakKb);
+    fs::remove_all(cache);
+    if (!ok) {
       state.SkipWithError("the show-all run failed");
       return;
     }
-    peakKb = use.ru_maxrss;
   }
   state.counters["peak_MB"] = peakKb / 1024.0;
 }
-BENCHMARK(BM_ShowAll150PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+ESCAPE_BENCHMARK(BM_ShowAll150PeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/log.h"
 #include "engine/save_store.h"
 
@@ -193,7 +194,7 @@ constexpr int kIterations = 100;
 constexpr int kRepetitions = 9;
 
 #define SAVE_BENCH(fn)                                                               \
-  BENCHMARK(fn)->Iterations(kIterations)->Repetitions(kRepetitions)->ReportAggregatesOnly(true) \
+  ESCAPE_BENCHMARK(fn)->Iterations(kIterations)->Repetitions(kRepetitions)->ReportAggregatesOnly(true) \
       ->UseRealTime()->Unit(benchmark::kMicrosecond)
 SAVE_BENCH(BM_StoreSet);
 SAVE_BENCH(BM_MinimalAtomic);

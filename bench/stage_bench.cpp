@@ -2,24 +2,33 @@
 // its real assets; STAGE is the scene's file name (lark for
 // scenes/lark.yaml):
 //  - from the start of the stage's scene load to its first drawn frame (the
-//    title view), with an empty sprite cache (target under 150 ms);
+//    title view), with an empty sprite cache (target under 150 ms), and
+//    with the sprite cache on disk filled by an earlier run;
+//  - the title, and the first room, left alone: one frame step and its
+//    drawing (nothing changed), main-thread time per 1/60 s (target under
+//    0.5 ms), and the frames that had to be drawn once all was still
+//    (counter presented, target 0);
 //  - its whole walkthrough assets/walkthroughs/STAGE.walk played by
 //    `escape --headless` from a fresh data directory, wall time (target
-//    under 5 s);
+//    under 5 s), and the same with a screenshot after every tap (target
+//    under 4 s), with the sprite cache on disk empty and filled;
 //  - peak resident memory of the same walk with a screenshot after every
 //    arrow and zoom tap, so every room is drawn (target under 200 MB), read
 //    from the child's /proc status while it runs.
+// The children keep their sprite cache in a directory of this run.
 #include <benchmark/benchmark.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/node.h"
@@ -33,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path Assets() { return eng::SourceRoot() / "assets"; }
+fs::path Assets() { return escape_bench::Root() / "assets"; }
 
 // The build list's scenes from this index on are stages.
 constexpr std::size_t kFirstStageIndex = 2;
@@ -55,69 +64,70 @@ std::vector<Stage> StagesInBuildList() {
   return stages;
 }
 
-fs::path TempDir(const std::string& name) {
-  const fs::path dir = fs::temp_directory_path() / ("stage_bench_" + name + "_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+using escape_bench::EscapeBinary;
+using escape_bench::TempDir;
 
-fs::path EscapeBinary() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-  if (n <= 0) return "escape";
-  buf[n] = '\0';
-  return fs::path(buf).parent_path() / "escape";
-}
-
-// The child's own peak resident memory (kB) as /proc reports it; 0 once its
-// memory is gone. Read while it runs, so a fork's copy of this process's
-// memory, which rusage would count, is left out: the last value read is that
-// of the exec'd game, which only grows.
-long ReadHighWater(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  return 0;
-}
-
-// Runs `escape --headless` on a walk with a fresh data directory; false when
-// it failed. Fills the child's peak resident memory in kB.
-bool RunWalk(const fs::path& walk, const fs::path& shots, long& peakKb) {
-  const fs::path bin = EscapeBinary();
+// Runs `escape --headless` on a walk with a fresh data directory and its
+// sprite cache under cache; false when it failed. Fills the child's peak
+// resident memory in kB.
+bool RunWalk(const fs::path& walk, const fs::path& shots, const fs::path& cache, long& peakKb) {
   const fs::path data = TempDir("data");
   std::vector<std::string> args = {"escape", "--headless", "--data-dir", data.string(), "--script", walk.string()};
   if (!shots.empty()) args.insert(args.end(), {"--screenshot-dir", shots.string()});
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (!freopen("/dev/null", "w", stderr)) _exit(126);
-    execv(bin.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  peakKb = 0;
-  while (waitpid(pid, &status, WNOHANG) == 0) {
-    if (long hwm = ReadHighWater(pid); hwm > 0) peakKb = hwm;
-    usleep(2000);
-  }
+  const bool ok = escape_bench::RunChild(EscapeBinary(), args, {{"XDG_CACHE_HOME", cache.string()}}, peakKb);
   fs::remove_all(data);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ok;
 }
 
-void LoadToFirstTitleFrame(benchmark::State& state, const Stage& stage) {
+// A fresh drawer each run, preloading at the scene's activation as the game
+// does; warm: its disk cache filled by a run before the first.
+void LoadToFirstTitleFrame(benchmark::State& state, const Stage& stage, bool warm) {
   eng::Log::SetQuiet(true);
   eng::TestDriver d(Assets());
   eng::SoftwareRenderer target(720, 1280);
-  for (auto _ : state) {
+  const fs::path cache = TempDir("title_cache");
+  auto frame = [&] {
     eng::FrameDrawer drawer(Assets());
+    if (warm) drawer.Sprites().UseDiskCache(cache);
+    d.GetEngine().Scenes().afterActivation = [&] { drawer.Preload(d.GetEngine(), 720, 1280); };
     d.GetEngine().Scenes().LoadNow(stage.scene, stage.buildIndex);
     drawer.Draw(target, d.GetEngine());
-  }
+    d.GetEngine().Scenes().afterActivation = nullptr;
+  };
+  if (warm) frame();
+  for (auto _ : state) frame();
+  fs::remove_all(cache);
   eng::Node* title = d.Find("/TitleView/Title");
   if (!title || !title->ActiveInHierarchy()) state.SkipWithError("the first frame is not the title view");
+}
+
+// The stage left alone on its title (or, room, in its first room after
+// Start) until every fade has ended; then each iteration is one frame step
+// and its drawing, which finds nothing to draw.
+void Idle(benchmark::State& state, const Stage& stage, bool room) {
+  eng::Log::SetQuiet(true);
+  eng::TestDriver d(Assets());
+  eng::FrameDrawer drawer(Assets());
+  eng::SoftwareRenderer target(720, 1280);
+  eng::Engine& e = d.GetEngine();
+  d.Load(stage.scene);
+  auto settle = [&](int steps) {
+    for (int i = 0; i < steps; ++i) {
+      e.Step();
+      drawer.Draw(target, e);
+    }
+  };
+  settle(120);
+  if (room) {
+    if (std::string why = d.Tap("/TitleView/Title/StartButton"); !why.empty()) throw std::runtime_error(why);
+    settle(180);
+  }
+  long presented = 0;
+  for (auto _ : state) {
+    e.Step();
+    presented += !drawer.Draw(target, e).Empty();
+  }
+  state.counters["presented"] = static_cast<double>(presented);
 }
 
 // False (and the benchmark skipped) when the walk cannot be played here.
@@ -136,65 +146,102 @@ bool CanPlay(benchmark::State& state, const Stage& stage) {
 void WalkthroughHeadless(benchmark::State& state, const Stage& stage) {
   if (!CanPlay(state, stage)) return;
   long peakKb = 0;
+  const fs::path cache = TempDir("walk_cache");
   for (auto _ : state) {
-    if (!RunWalk(stage.Walkthrough(), {}, peakKb)) {
+    if (!RunWalk(stage.Walkthrough(), {}, cache, peakKb)) {
       state.SkipWithError("the walkthrough failed");
-      return;
+      break;
     }
   }
+  fs::remove_all(cache);
   state.counters["peak_MB"] = peakKb / 1024.0;
 }
 
-// The walkthrough with a `shot` in every room it enters.
-fs::path ShotsWalk(const Stage& stage, const fs::path& dir, int& shots) {
+// The walkthrough with a `shot` after the lines for which enters(line).
+fs::path ShotsWalk(const Stage& stage, const fs::path& dir, int& shots, bool (*enters)(const std::string&)) {
   std::ifstream in(stage.Walkthrough());
   std::ostringstream out;
   shots = 0;
   for (std::string line; std::getline(in, line);) {
     out << line << "\n";
-    // Arrows and zooms, and the moves at the end of an animation (the walk
-    // checks the room it lands in).
-    const bool entersRoom = (line.rfind("tap ", 0) == 0 && (line.find("/Arrows/") != std::string::npos ||
-                                                            line.find("/Zoom_") != std::string::npos)) ||
-                            line.rfind("expect room ", 0) == 0;
-    if (entersRoom) out << "shot room_" << ++shots << "\n";
+    if (enters(line)) out << "shot s_" << ++shots << "\n";
   }
   const fs::path walk = dir / (stage.name + "-shots.walk");
   std::ofstream(walk) << out.str();
   return walk;
 }
 
-void ScreenshotEveryRoomPeakMemory(benchmark::State& state, const Stage& stage) {
+// Arrows and zooms, and the moves at the end of an animation (the walk
+// checks the room it lands in).
+bool EntersRoom(const std::string& line) {
+  return (line.rfind("tap ", 0) == 0 &&
+          (line.find("/Arrows/") != std::string::npos || line.find("/Zoom_") != std::string::npos)) ||
+         line.rfind("expect room ", 0) == 0;
+}
+bool IsTap(const std::string& line) { return line.rfind("tap ", 0) == 0; }
+
+int PngsIn(const fs::path& dir) {
+  int n = 0;
+  for (auto& e : fs::directory_iterator(dir)) n += e.path().extension() == ".png";
+  return n;
+}
+
+// The walkthrough with a screenshot after the lines for which shootAfter
+// holds, wall time and peak memory; cold: the sprite cache on disk emptied
+// before each run; warm: filled by a run before the first.
+void ShotWalk(benchmark::State& state, const Stage& stage, bool (*shootAfter)(const std::string&), bool warm) {
   if (!CanPlay(state, stage)) return;
-  const fs::path dir = TempDir("shots");
+  const fs::path dir = TempDir("shots"), cache = TempDir("shots_cache");
   int shots = 0;
-  const fs::path walk = ShotsWalk(stage, dir, shots);
+  const fs::path walk = ShotsWalk(stage, dir, shots, shootAfter);
   long peakKb = 0;
+  bool ok = !warm || RunWalk(walk, dir, cache, peakKb);
   for (auto _ : state) {
-    if (!RunWalk(walk, dir, peakKb)) {
+    if (!warm) {
+      state.PauseTiming();
+      fs::remove_all(cache);
+      state.ResumeTiming();
+    }
+    if (!ok || !RunWalk(walk, dir, cache, peakKb)) {
       state.SkipWithError("the screenshot walk failed");
+      ok = false;
       break;
     }
   }
-  int written = 0;
-  for (auto& e : fs::directory_iterator(dir)) written += e.path().extension() == ".png";
+  const int written = PngsIn(dir);
   fs::remove_all(dir);
+  fs::remove_all(cache);
   state.counters["peak_MB"] = peakKb / 1024.0;
   state.counters["screenshots"] = written;
-  if (written != shots) state.SkipWithError("not every screenshot was written");
+  if (ok && written != shots) state.SkipWithError("not every screenshot was written");
 }
 
-// One set of the three per stage, named after it (BM_StageWalkthroughHeadless/lark).
+// One set per stage, named after it (BM_StageWalkthroughHeadless/lark).
 [[maybe_unused]] const bool kRegistered = [] {
   for (const Stage& stage : StagesInBuildList()) {
-    benchmark::RegisterBenchmark(("BM_StageLoadToFirstTitleFrame/" + stage.name).c_str(), LoadToFirstTitleFrame, stage)
+    escape_bench::Register("BM_StageLoadToFirstTitleFrame/" + stage.name, LoadToFirstTitleFrame, stage, false)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("BM_StageWalkthroughHeadless/" + stage.name).c_str(), WalkthroughHeadless, stage)
+    escape_bench::Register("BM_StageLoadToFirstTitleFrameWarm/" + stage.name, LoadToFirstTitleFrame, stage, true)
+        ->Unit(benchmark::kMillisecond);
+    escape_bench::Register("BM_StageIdleTitleFrame/" + stage.name, Idle, stage, false)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(600);
+    escape_bench::Register("BM_StageIdleRoomFrame/" + stage.name, Idle, stage, true)
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(600);
+    escape_bench::Register("BM_StageWalkthroughHeadless/" + stage.name, WalkthroughHeadless, stage)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(3);
-    benchmark::RegisterBenchmark(("BM_StageScreenshotEveryRoomPeakMemory/" + stage.name).c_str(),
-                                 ScreenshotEveryRoomPeakMemory, stage)
+    escape_bench::Register("BM_StageScreenshotEveryTapCold/" + stage.name, ShotWalk, stage, IsTap, false)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    escape_bench::Register("BM_StageScreenshotEveryTapWarm/" + stage.name, ShotWalk, stage, IsTap, true)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1);
+    escape_bench::Register("BM_StageScreenshotEveryRoomPeakMemory/" + stage.name, ShotWalk, stage, EntersRoom, false)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1);

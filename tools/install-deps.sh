@@ -8,7 +8,7 @@ what=${1:-test}
 run_packages=(
   cmake ninja-build g++ pkg-config help2man
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libyaml-dev libfmt-dev libfontconfig-dev libunibreak-dev fonts-noto-cjk
+  libyaml-dev libfmt-dev libfontconfig-dev libunibreak-dev zlib1g-dev libzstd-dev fonts-noto-cjk
   libcli11-dev nlohmann-json3-dev
 )
 test_packages=(

@@ -6,6 +6,8 @@ escape=$1
 shift
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# Screenshots keep their rasterised sprites here, not in the user's cache.
+export XDG_CACHE_HOME="$data/cache"
 for walk in "$@"; do
   if ! "$escape" --headless --data-dir "$data" --script "$walk"; then
     echo "FAILED: $walk" >&2

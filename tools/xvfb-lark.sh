@@ -25,8 +25,7 @@ game_start --data-dir "$work/data" --print-layout "$stage" --print-layout "$star
 layout_of "$stage" 150 >/dev/null
 sleep 0.8
 click_node "$stage"
-wait_for '[[ -s "$save" ]]' 150 || fail "the stage did not open"
-layout_of "$start" >/dev/null
+layout_of "$start" 150 >/dev/null
 sleep 1.2
 click_node "$start"
 wait_for 'grep -q "\"is_game_started\": true" "$save"' 50 || fail "Start did not enter the game"

@@ -14,7 +14,12 @@ xvfb_pid=""
 game_pid=""
 wid=""
 cleanup() {
-  [[ -n "$game_pid" ]] && kill "$game_pid" 2>/dev/null || true
+  # The game is waited for before its folder goes: until it has quit it may
+  # still write sprites into its cache there.
+  if [[ -n "$game_pid" ]]; then
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+  fi
   [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -37,7 +42,8 @@ xvfb_start() {
 }
 
 game_start() {
-  "$escape" "$@" >"$work/out" 2>"$work/err" &
+  # Rasterised sprites are kept in a cache of this run, not the user's.
+  XDG_CACHE_HOME="$work/cache" "$escape" "$@" >"$work/out" 2>"$work/err" &
   game_pid=$!
   for _ in $(seq 100); do
     wid=$(xdotool search --onlyvisible --name "Escape Collection" 2>/dev/null | head -n1 || true)

@@ -22,6 +22,7 @@
 #include "engine/script.h"
 #include "engine/settings.h"
 #include "engine/sound_mixer.h"
+#include "engine/ui.h"
 
 namespace eng {
 
@@ -45,7 +46,12 @@ const char* kHelp =
     "                         (random otherwise, and logged)\n"
     "  --set KEY=VALUE        a setting of the simulated services (repeatable)\n"
     "  --screenshot-dir DIR   where `shot NAME` writes NAME.png\n"
-    "  --frames N             quit after N drawn frames, N >= 0\n"
+    "  --sprite-cache DIR     where rasterised sprites are kept between runs\n"
+    "                         (default $XDG_CACHE_HOME/APP_ID/sprites)\n"
+    "  --frames N             quit after N frames, N >= 0 (1: once the first is on screen)\n"
+    "  --report-frames        window: at the end print how many frames ran and how\n"
+    "                         many of them had to be drawn and shown; print each\n"
+    "                         pause (window minimised or hidden) and resume\n"
     "  --print-layout PATH    window: print \"layout PATH X Y\", the node's centre in\n"
     "                         window coordinates, after the first frame and each resize\n"
     "  --list-components      every component type: base, fields, click operations\n"
@@ -155,7 +161,7 @@ int ParseArguments(int argc, char** argv, AppOptions& o) {
   app.set_help_flag();  // our own text, below
   bool help = false, version = false, components = false;
   std::vector<std::string> settings;
-  std::string dataDir, script, assets, screenshots;
+  std::string dataDir, script, assets, screenshots, spriteCache;
   app.add_flag("-h,--help", help)->disable_flag_override();
   app.add_flag("--version", version)->disable_flag_override();
   app.add_flag("--list-components", components)->disable_flag_override();
@@ -164,6 +170,8 @@ int ParseArguments(int argc, char** argv, AppOptions& o) {
   app.add_option("--data-dir", dataDir);
   app.add_option("--assets", assets);
   app.add_option("--screenshot-dir", screenshots);
+  app.add_option("--sprite-cache", spriteCache);
+  app.add_flag("--report-frames", o.reportFrames)->disable_flag_override();
   app.add_option("--lang", o.language);
   app.add_option("--seed", o.seed)->check(wholeNumber<unsigned>(0, std::numeric_limits<unsigned>::max()));
   app.add_option("--frames", o.frames)->check(wholeNumber<long>(0, std::numeric_limits<long>::max()));
@@ -194,6 +202,7 @@ int ParseArguments(int argc, char** argv, AppOptions& o) {
   o.dataDir = dataDir;
   o.assetRoot = assets;
   o.screenshotDir = screenshots;
+  o.spriteCacheDir = spriteCache;
   for (const std::string& kv : settings) {
     const auto eq = kv.find('=');
     if (eq == std::string::npos || eq == 0) {
@@ -221,6 +230,7 @@ int RunApp(const AppOptions& given) {
   }
   if (o.assetRoot.empty()) o.assetRoot = defaultAssets();
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  if (o.spriteCacheDir.empty()) o.spriteCacheDir = SpriteCache::DefaultDiskCacheDir();
   if (o.language.empty()) o.language = Platform::LanguageFromEnvironment();
   // Without its build list an asset root has no scene to start: say so rather
   // than that scene 0 is missing.
@@ -259,17 +269,8 @@ int RunApp(const AppOptions& given) {
         LogInfo("the log file {} cannot be written: {}", logFile.string(), why);
     }
     for (auto& [k, v] : o.settings) engine.GetSettings().Set(k, v);
-    // Sound before the first scene, so the mute state its hooks set holds.
-    if (!o.headless) UseMixerSound(engine);
     ScriptRunner runner(engine);
     runner.screenshotDir = o.screenshotDir;
-    const int index = engine.Scenes().Resolve(o.startScene);
-    if (index < 0) {
-      std::fprintf(stderr, "escape: scene '%s' is not in the build list of %s\n", o.startScene.c_str(),
-                   o.assetRoot.string().c_str());
-      return 2;
-    }
-    engine.Scenes().LoadNow(engine.Scenes().BuildList()[index], index);
     return o.headless ? RunHeadless(engine, o, runner) : RunWindowed(engine, o, runner);
   } catch (const SceneError& e) {
     std::fprintf(stderr, "escape: scene load failed: %s\n", e.what());
@@ -280,22 +281,52 @@ int RunApp(const AppOptions& given) {
   }
 }
 
+int LoadStartScene(Engine& engine, const AppOptions& o) {
+  const int index = engine.Scenes().Resolve(o.startScene);
+  if (index < 0) {
+    std::fprintf(stderr, "escape: scene '%s' is not in the build list of %s\n", o.startScene.c_str(),
+                 o.assetRoot.string().c_str());
+    return 2;
+  }
+  engine.Scenes().LoadNow(engine.Scenes().BuildList()[index], index);
+  return 0;
+}
+
+int FinishScreenshots(ShotWriter* shots, const std::filesystem::path& script) {
+  if (!shots) return 0;
+  const std::string late = shots->Finish();
+  if (late.empty()) return 0;
+  std::fprintf(stderr, "%s: %s\n", script.string().c_str(), late.c_str());
+  return 1;
+}
+
 int RunHeadless(Engine& engine, const AppOptions& o, ScriptRunner& runner) {
   engine.Scenes().awaitBackgroundLoads = true;
   // Screenshots need no window: the software renderer draws offscreen.
   std::unique_ptr<FrameDrawer> drawer;
+  std::unique_ptr<ShotWriter> shots;
   if (!o.screenshotDir.empty()) {
     runner.screenshotDir = o.screenshotDir;
     drawer = std::make_unique<FrameDrawer>(engine.AssetRoot());
+    shots = std::make_unique<ShotWriter>();
+    drawer->Sprites().UseDiskCache(o.spriteCacheDir);
+    engine.Scenes().afterActivation = [&] { drawer->Preload(engine, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)); };
     // A shot shows the state reached, not a view fading in, unless a script
     // asks to look at the fades (`set shots.crossfade true`).
     runner.screenshot = [&](const std::string& path) {
       drawer->EnableCrossFades(engine.GetSettings().GetBool("shots.crossfade", false));
-      return SaveScreenshot(engine, *drawer, path);
+      return SaveScreenshot(engine, *drawer, path, shots.get());
     };
   }
+  // The preload above reaches the drawer only while both live.
+  struct Unhook {
+    Engine& e;
+    ~Unhook() { e.Scenes().afterActivation = nullptr; }
+  } unhook{engine};
+  if (const int rc = LoadStartScene(engine, o); rc != 0) return rc;
   if (!o.script.empty()) {
-    const int failures = runner.RunFile(o.script);
+    int failures = runner.RunFile(o.script);
+    failures += FinishScreenshots(shots.get(), o.script);
     if (failures) return 1;
     return engine.ExitCode();
   }

@@ -179,6 +179,7 @@ struct SaveStore::File {
   // last written): only then may it become the .bak.
   bool mainGood = false;
   bool changed = false;  // values hold changes not yet on storage
+  bool carried = false;  // values hold carried values not yet on storage
 };
 
 namespace {
@@ -332,8 +333,7 @@ bool SaveStore::Has(std::string_view file, std::string_view key) {
   return f.values.find(key) != f.values.end();
 }
 
-void SaveStore::Set(std::string_view file, std::string_view key, SaveValue value) {
-  File& f = load(file);  // checks the name
+bool SaveStore::change(std::string_view file, File& f, std::string_view key, SaveValue value) {
   // JSON text is UTF-8; other bytes could not be read back as they were.
   if (!savejson::IsValidUtf8(key)) {
     throw SaveStoreError(
@@ -345,7 +345,7 @@ void SaveStore::Set(std::string_view file, std::string_view key, SaveValue value
   }
 
   auto it = f.values.find(key);
-  if (it != f.values.end() && it->second == value) return;  // nothing changes
+  if (it != f.values.end() && it->second == value) return false;  // nothing changes
   std::string json = EntryJson(key, value);
   if (it == f.values.end()) {
     f.values.emplace(std::string(key), std::move(value));
@@ -354,10 +354,21 @@ void SaveStore::Set(std::string_view file, std::string_view key, SaveValue value
     it->second = std::move(value);
     f.json.find(key)->second = std::move(json);
   }
+  return true;
+}
+
+void SaveStore::Set(std::string_view file, std::string_view key, SaveValue value) {
+  File& f = load(file);  // checks the name
+  if (!change(file, f, key, std::move(value))) return;
   if (memoryOnly_) return;
   f.changed = true;
   changedSinceFailure_ = true;
   if (batchDepth_ == 0 && !Commit()) throw SaveStoreError(lastError_);
+}
+
+void SaveStore::SetCarried(std::string_view file, std::string_view key, SaveValue value) {
+  File& f = load(file);
+  if (change(file, f, key, std::move(value))) f.carried = true;
 }
 
 SaveStore::Batch::Batch(SaveStore& store) : store_(&store) { ++store_->batchDepth_; }
@@ -409,6 +420,7 @@ bool SaveStore::Commit(bool force) {
       return false;
     }
     f->changed = false;
+    f->carried = false;
     if (observer_) observer_(*name);
   }
   failing_ = false;
@@ -483,7 +495,7 @@ void SaveStore::write(std::string_view file, File& f) {
 }
 
 void SaveStore::SetValidator(std::string file, std::function<std::string(const SaveValues&)> check) {
-  if (auto it = cache_.find(file); it != cache_.end() && !it->second->changed) cache_.erase(it);
+  if (auto it = cache_.find(file); it != cache_.end() && !it->second->changed && !it->second->carried) cache_.erase(it);
   validators_[std::move(file)] = std::move(check);
 }
 

@@ -32,8 +32,9 @@ struct PendingValidation {
 
 class Builder {
  public:
-  Builder(const SceneLoader& loader, const std::filesystem::path& root, std::vector<std::unique_ptr<Node>>& roots)
-      : loader_(loader), assetRoot_(root), roots_(roots) {
+  Builder(const SceneLoader& loader, const std::filesystem::path& root, std::vector<std::unique_ptr<Node>>& roots,
+          std::vector<SpriteUse>* uses)
+      : loader_(loader), assetRoot_(root), roots_(roots), uses_(uses) {
     ctx_.resolveNode = [this](std::string_view path, Node* from, Node* fileRoot) {
       return resolve(path, from, fileRoot);
     };
@@ -289,6 +290,7 @@ class Builder {
   }
 
   bool spriteExists(const std::string& s) {
+    if (uses_ && ctx_.node) uses_->push_back({ctx_.node, s});
     auto it = sprites_.find(s);
     if (it != sprites_.end()) return it->second;
     bool ok = TextResources::IsSafePath(s) && (std::filesystem::exists(assetRoot_ / "sprites" / (s + ".svg")) ||
@@ -307,13 +309,15 @@ class Builder {
   std::unordered_map<std::string, SceneValue> prefabs_;
   std::set<std::string> includeStack_;
   std::unordered_map<std::string, bool> sprites_;
+  std::vector<SpriteUse>* uses_;
 };
 
 }  // namespace
 
-std::vector<std::unique_ptr<Node>> SceneLoader::Build(const SceneValue& doc, const std::string& file) const {
+std::vector<std::unique_ptr<Node>> SceneLoader::Build(const SceneValue& doc, const std::string& file,
+                                                      std::vector<SpriteUse>* spriteUses) const {
   std::vector<std::unique_ptr<Node>> roots;
-  Builder b(*this, assetRoot_, roots);
+  Builder b(*this, assetRoot_, roots, spriteUses);
   b.BuildScene(doc, file);
   return roots;
 }

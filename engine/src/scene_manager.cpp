@@ -131,16 +131,19 @@ void SceneManager::readAndSwitch(const std::string& file, int buildIndex, unsign
 void SceneManager::switchTo(const std::string& file, int buildIndex, const SceneValue* parsed) {
   SceneLoader loader(assetRoot_);
   // Build first: a load error leaves the old scene running untouched.
-  auto roots = loader.Build(*parsed, file);
+  std::vector<SpriteUse> spriteUses;
+  auto roots = loader.Build(*parsed, file, &spriteUses);
   // The old scene's last changes and the new scene's first ones (a save file
   // created on a first start) are written once the switch is done.
   SaveStore::Batch saves(Engine::Get().Saves());
   destroyScene(active_);
   active_ = std::make_unique<Scene>(file, buildIndex);
+  active_->SetSpriteUses(std::move(spriteUses));
   std::vector<Node*> added;
   for (auto& r : roots) added.push_back(active_->AddRoot(std::move(r)));
   for (Node* r : added)
     if (r->IsAlive()) Lifecycle::ActivateTree(*r);
+  if (afterActivation) Engine::Guard("the scene's first drawing work", afterActivation);
   for (Node* r : added)
     if (r->IsAlive()) startTree(*r);
 }

@@ -30,11 +30,10 @@ std::string DataManager::ValidateInScene(const std::vector<eng::Node*>& sceneRoo
 bool DataManager::canSave() const { return !filePath.empty(); }
 
 void DataManager::Load() {
-  // A first start, or a file mended on load, is one write.
+  // A file mended on load is one write.
   SaveStoreManager::Batch batch;
   if (!canSave() || !SaveStoreManager::KeyExists(SAVE_KEY_DATA_CREATED, filePath)) {
-    ResetData();
-    if (canSave()) SaveStoreManager::Save(SAVE_KEY_DATA_CREATED, true, filePath);
+    createData();
     return;
   }
   StageLists lists{SaveStoreManager::Load(SAVE_KEY_ITEM_BELONGING, filePath, std::vector<ItemTypes>{}),
@@ -58,10 +57,25 @@ void DataManager::Save() {
 }
 
 void DataManager::ResetData() {
+  clearLists();
+  Save();
+}
+
+void DataManager::clearLists() {
   belongingItems.assign(BELONGING_NUM, ItemTypes::None);
   itemStatus.assign(ITEM_NUM, ItemStatus::None);
   flagStatus.assign(FLAG_NUM, LogicStatus::None);
-  Save();
+}
+
+void DataManager::createData() {
+  clearLists();
+  if (!canSave()) return;
+  // The new file holds what a missing one reads as: it reaches storage with
+  // the stage's first real change (Start, a setting), in that same write.
+  SaveStoreManager::SaveWithNextChange(SAVE_KEY_ITEM_BELONGING, belongingItems, filePath);
+  SaveStoreManager::SaveWithNextChange(SAVE_KEY_ITEM_STATUS, itemStatus, filePath);
+  SaveStoreManager::SaveWithNextChange(SAVE_KEY_FLAG_STATUS, flagStatus, filePath);
+  SaveStoreManager::SaveWithNextChange(SAVE_KEY_DATA_CREATED, true, filePath);
 }
 
 void DataManager::SaveBelongingItem(int index, ItemTypes type) {

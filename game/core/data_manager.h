@@ -77,6 +77,9 @@ class DataManager : public SceneSingleton<DataManager> {
 
   ItemStatus getItemStatus(ItemTypes type) const;
   bool canSave() const;
+  void clearLists();
+  // A first start: the stage's defaults, written with its first change.
+  void createData();
 
   std::vector<ItemTypes> belongingItems;
   std::vector<ItemStatus> itemStatus;

@@ -43,15 +43,15 @@ class SaveStoreManager {
   template <class T>
   static void Save(const std::string& key, const T& param, const std::string& filePath) {
     if (!usable(filePath)) return;
-    eng::SaveStore& store = eng::Engine::Get().Saves();
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
-      store.Set(filePath, key, param);
-    } else {
-      std::vector<int> raw;
-      raw.reserve(param.size());
-      for (auto v : param) raw.push_back(static_cast<int>(v));
-      store.Set(filePath, key, std::move(raw));
-    }
+    eng::Engine::Get().Saves().Set(filePath, key, toValue(param));
+  }
+  // Saves a value that restates what a missing file reads as (a stage's
+  // defaults on its first start): it is written with the file's next
+  // change, so a first start that changes nothing writes nothing.
+  template <class T>
+  static void SaveWithNextChange(const std::string& key, const T& param, const std::string& filePath) {
+    if (!usable(filePath)) return;
+    eng::Engine::Get().Saves().SetCarried(filePath, key, toValue(param));
   }
   static void Save(const std::string& key, const char* param, const std::string& filePath) {
     Save(key, std::string(param), filePath);
@@ -80,6 +80,17 @@ class SaveStoreManager {
   // A file name that the store refuses (empty or not a plain name) is a
   // content error: logged, and the call does nothing.
   static bool usable(const std::string& filePath);
+  template <class T>
+  static eng::SaveValue toValue(const T& param) {
+    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+      return param;
+    } else {
+      std::vector<int> raw;
+      raw.reserve(param.size());
+      for (auto v : param) raw.push_back(static_cast<int>(v));
+      return raw;
+    }
+  }
 };
 
 }  // namespace game

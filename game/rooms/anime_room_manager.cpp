@@ -1,6 +1,6 @@
 #include "game/rooms/anime_room_manager.h"
 
-#include "game/core/sound_manager.h"
+#include "game/rooms/endless_frames.h"
 
 namespace game {
 
@@ -23,17 +23,8 @@ void AnimeRoomManager::OnActivate() {
 
 void AnimeRoomManager::OnDeactivate() { StopSequence(endless_); }
 
-eng::Sequence AnimeRoomManager::animeEndless() {
-  // Frames added at run time to an empty list still never spin the loop.
-  if (animeList.Empty()) co_return;
-  while (true) {
-    for (const AnimeParameter& frame : animeList.Frames()) {
-      SetRoomSprite(frame.AnimeSprite);
-      if (!frame.Sound.empty()) SoundManager::Play(frame.Sound);
-      co_await eng::Wait(frame.Duration);
-    }
-  }
-}
+// Frames added at run time to an empty list still never spin the loop.
+eng::Sequence AnimeRoomManager::animeEndless() { return PlayFramesEndlessly(RoomImage(), animeList); }
 
 ESCAPE_COMPONENT(AnimeRoomManager);
 

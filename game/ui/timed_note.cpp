@@ -17,6 +17,10 @@ void TimedNote::Show() {
   GetNode().SetActive(true);
 }
 
+void TimedNote::OnActivate() {
+  if (showOnActivate) Show();
+}
+
 void TimedNote::OnFrame(float dt) {
   if (remaining_ <= 0) return;
   remaining_ -= dt;

@@ -13,6 +13,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
 
 from stagekit import outline, palette, stage  # noqa: E402
+from stagekit.dials import colour_dial, lock_room  # noqa: E402
 from stagekit.nodes import hotspot, node, picture, zoom  # noqa: E402
 from stagekit.puzzles import dial_room, shown_after  # noqa: E402
 from stagekit.rooms import LayoutError, closeup, get_param, get_room, room, state_picture, use_room  # noqa: E402
@@ -124,6 +125,18 @@ class StatePictureTest(KitTest):
         node_, path = shown_after(hotspot("Enter", 0, 0, 100, 100), [use_room("Item005", None, None, None)])
         self.assertEqual((node_["name"], path), ("EnterReady", "EnterReady/Enter"))
 
+    def test_a_lock_of_any_dial_kind_waits_for_its_used_items_and_cleared_flags(self):
+        dials = [colour_dial("Colour_1", 0, 0, "disc", ["#FF0000", "#00FF00"])]
+        for lock in (lock_room("Room_01_02", "Room_01", "case", "LogicFlag002", "CaseInput", dials,
+                               ("Case_Check", 0, 150, 120, 100), [1], get_param("Item006", "case_open", "case_empty", "Get"),
+                               (0, 0, 120, 120), need_items=["Item003"], need_flags=["LogicFlag004"]),
+                     dial_room("Room_01_03", "Room_01", "box", "LogicFlag003", "BoxInput", [("Dial_1", 0, 0)], ["a", "b"],
+                               ("Box_Check", 0, 150, 120, 100), [1], get_param("Item007", "box_open", "box_empty", "Get"),
+                               (0, 0, 120, 120), need_items=["Item003"], need_flags=["LogicFlag004"])):
+            check = lock["children"][0]["children"][-1]["components"][2]
+            self.assertEqual(check["type"], "LogicCheckBaseButton")
+            self.assertEqual((list(check["needUsedItems"]), list(check["needClearLogics"])), (["Item003"], ["LogicFlag004"]))
+
 
 class TintTest(KitTest):
     def test_only_tap_targets_are_tinted_and_the_scene_is_left_alone(self):
@@ -200,6 +213,19 @@ class WalkTest(KitTest):
                                        "tap /GameView/Game/GamePanel/Rooms/Room_01/Use_Key", "wait 0.5",
                                        "expect item Item001 used"])
 
+    def test_combine_in_a_closeup_frees_both_slots(self):
+        w = Walk()
+        w.got("Item003")
+        w.got("Item001")
+        w.got("Item002")
+        w.closeup("Item001")
+        w.combine("Item001", "Item002", "OpenTin", "Item007", 0.9)
+        self.assertEqual(w.slots[:3], ["Item003", "Item007", None])  # the first empty slot: the box's
+        self.assertIsNone(w.selected)
+        self.assertEqual(w.lines[-6:], ["tap /GameView/Game/ItemPanel/ItemUI/ItemBar/Slot2",
+                                        "tap /GameView/Game/ItemPanel/ItemDialog/Panel/OpenTin", "wait 0.9",
+                                        "expect slot 1 Item007", "expect item Item001 used", "expect item Item002 used"])
+
     def test_shots_only_when_asked(self):
         # A played walk must never open the hint dialog: that would run the
         # rewarded video and change what the walk checks after it.
@@ -216,6 +242,15 @@ class WalkTest(KitTest):
             w.hint_pages("hint_101", answer)
             self.assertEqual([l for l in w.lines if l.startswith("shot")], shots)
             self.assertEqual(w.lines[-2], "tap /GameView/Game/Dialogs/HintDialog/Panel/HintPage/CloseButton")
+
+    def test_hint_page_is_shot_after_the_rewarded_video_is_closed(self):
+        stage.begin("tiny", "/nonexistent", shots=True)
+        w = Walk()
+        w.hint_pages("hint_7", "hint_7_answer")
+        self.assertLess(w.lines.index("tap /PhoneServices/Ads/Rewarded/Close"), w.lines.index("shot hint_7"))
+        self.assertLess(w.lines.index("shot hint_7"),
+                        w.lines.index("tap /GameView/Game/Dialogs/HintDialog/Panel/HintPage/AnswerButton"))
+        self.assertTrue(w.lines[-1].startswith("wait "))
 
     def test_names_and_files(self):
         stage.save_picture("a", "<svg/>")

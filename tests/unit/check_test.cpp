@@ -94,6 +94,15 @@ TEST(CheckTest, BrokenFixturesAreReportedWithAUsefulMessage) {
   }
 }
 
+// A second ring of walls behind a door is walls, not close-ups; a close-up
+// in it without a way back down is still found.
+TEST(CheckTest, WallsBehindADoorNeedNoWayBackDown) {
+  const escape_check::Report r = escape_check::CheckScene(fixture("rings"));
+  EXPECT_TRUE(hasFinding(r, "room", "close-up Room_03_01 has no way back down")) << findings(r);
+  for (const char* wall : {"close-up Room_03 ", "close-up Room_04 "})
+    EXPECT_FALSE(hasFinding(r, "room", wall)) << wall << "\n" << findings(r);
+}
+
 // The first view may be a close-up that passes the player on to a second
 // ring of rooms with no way back: both rings are main rooms, and every room
 // leads back to where a resumed game can begin.

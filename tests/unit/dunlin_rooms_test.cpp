@@ -354,7 +354,7 @@ class DunlinPrizes : public ::testing::TestWithParam<PrizeCase> {};
 
 TEST_P(DunlinPrizes, GivenWhenTheirPuzzleSays) {
   const PrizeCase& c = GetParam();
-  StageSession s(kScene, {kOpening, 25});
+  StageSession s(kScene, {kOpening, 18, 25});  // the signal lantern oiled: its flashes seen
   if (c.prize == 14) {
     s.hold({10, 11, 12});
     s.enter("Room_03_01_01_03_02");
@@ -368,7 +368,7 @@ TEST_P(DunlinPrizes, GivenWhenTheirPuzzleSays) {
     const std::string lock = kRooms + "Room_07_02_01_02_01/ChestInput/";
     for (int i = 0; i < 2; ++i) s.tap(lock + "Wheel_1");
     for (int i = 0; i < 3; ++i) s.tap(lock + "Wheel_4");
-    s.tap(lock + "Chest_Check");
+    s.tap(lock + "Chest_CheckReady/Chest_Check");
   }
   EXPECT_FALSE(s.visible(kCommonUI));  // the solution's frames play
   EXPECT_EQ(s.status(c.prize) == ItemStatus::Belonging, c.givenBeforeFrames);
@@ -381,6 +381,40 @@ INSTANTIATE_TEST_SUITE_P(Table, DunlinPrizes,
                          ::testing::Values(PrizeCase{"DecoyBoardToken", 14, true, "Room_03_01_01_03"},
                                            PrizeCase{"ChestFloat", 20, true, "Room_07_02_01_open"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Locks answer only once their clue can have been seen -----------------
+
+struct ClueCase {
+  const char* name;
+  const char* room;
+  const char* check;  // below the room, inside the switch that shows it
+  int clueFlag;       // the step that shows the clue
+};
+
+class DunlinLockAfterClue : public ::testing::TestWithParam<ClueCase> {};
+
+TEST_P(DunlinLockAfterClue, CheckHiddenUntilTheClueIsShown) {
+  const ClueCase& c = GetParam();
+  {
+    StageSession s(kScene, {kOpening});
+    s.enter(c.room);
+    EXPECT_FALSE(s.shownIn(c.room, c.check)) << "guessable before its clue";
+  }
+  StageSession s(kScene, {kOpening, c.clueFlag});
+  s.enter(c.room);
+  EXPECT_TRUE(s.shownIn(c.room, c.check));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DunlinLockAfterClue,
+    ::testing::Values(ClueCase{"TackleLockerAfterTheStovePuffs", "Room_01_02", "LockerInput/Locker_LatchReady/Locker_Latch", 14},
+                      ClueCase{"EggCabinetAfterTheGooseShowsItsEggs", "Room_03_01_01_04",
+                               "EggInput/Locker_KnobReady/Locker_Knob", 7},
+                      ClueCase{"BellLockerAfterTheWheelTurns", "Room_08_01_01",
+                               "BellInput/Locker_HandleReady/Locker_Handle", 15},
+                      ClueCase{"ChestAfterTheLanternFlashes", "Room_07_02_01_02_01",
+                               "ChestInput/Chest_CheckReady/Chest_Check", 18}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The lamp: the clear ---------------------------------------------------
 

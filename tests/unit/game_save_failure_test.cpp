@@ -128,8 +128,12 @@ std::string Play(const fs::path& dir, const Storage& storage) {
     if (!ok) problems += what + "\n";
   };
   using lark::Item;
-  // A first start that only reaches the title: the save file exists.
-  { lark::Session first(dir, /*enter=*/false); }
+  // A first start that only reaches the title and sets the sound on (the
+  // stage's first change): the save file exists.
+  {
+    lark::Session first(dir, /*enter=*/false);
+    first.data().SaveSoundSetting(false);
+  }
   const std::string before = ReadAll(dir / "lark.json");
   check(!before.empty(), "the first start wrote no save file");
   if (!storage.fail(dir)) return "cannot make the data directory fail\n";

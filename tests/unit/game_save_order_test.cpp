@@ -74,6 +74,7 @@ struct TapCase {
   std::string before;  // lines played normally
   std::string tap;     // the lines whose writes are cut; empty: the scene load
   std::function<void(Session&)> prepare = {};  // after the load, before `before`
+  int writes = 1;      // durable writes of the tap
 };
 
 std::vector<TapCase> Cases() {
@@ -94,7 +95,9 @@ std::vector<TapCase> Cases() {
     for (int n : {20, 21, 22, 23}) s.items().AddItem(game::Item(n));
   };
   return {
-      {"first start", "", ""},
+      // The stage's defaults wait for its first change.
+      {"first start", "", "", {}, 0},
+      {"first change", "", "enter game\n" + kRight + "tap " + kRooms + "Room_02/Tin\n"},
       {"pick up", toShelf + "tap " + kArrows + "BackArrow\n", "tap " + kRooms + "Room_02/Tin\n"},
       {"use with a gift", tin + coin, useCoin},
       {"use in the close-up", tin + coin + useCoin + "wait 1\nenter game\n" + zoomTin, pry},
@@ -142,13 +145,13 @@ int RunCut(const std::filesystem::path& dir, const TapCase& c, int k) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 200;
 }
 
-// A tap is one write, and a stop before or after it leaves every item held
-// or used and the stage finishable.
+// A tap is one write (a first start none), and a stop before or after it
+// leaves every item held or used and the stage finishable.
 void CheckEveryCut(const TapCase& c) {
   const auto whole = TempDir("save_order");
   const int writes = RunCut(whole, c, -1) - kFinished;
   std::filesystem::remove_all(whole);
-  EXPECT_EQ(writes, 1) << c.name << ": one tap, one write";
+  EXPECT_EQ(writes, c.writes) << c.name << ": one tap, one write";
   for (int k = 0; k <= writes && k < 20; ++k) {
     const auto dir = TempDir("save_order");
     ASSERT_EQ(RunCut(dir, c, k), 0) << c.name << " cut after write " << k;

@@ -24,22 +24,34 @@ namespace {
 
 std::vector<int> Ints(eng::SaveStore& s, const char* key) { return s.GetInts("teststage", key, {}); }
 
-TEST(GameState, FirstStartWritesDefaultListsAndMarkerInOneWrite) {
+// A first start writes nothing for the stage: its file would only say what
+// a missing one reads as. The stage's first change writes the file once,
+// with the default lists and the marker in it.
+TEST(GameState, FirstStartWritesTheDefaultsWithTheFirstChangeInOneWrite) {
   std::vector<std::string> files;
   eng::TestDriver driver(Root());
   eng::Log::SetQuiet(true);
   driver.GetEngine().Saves().SetWriteObserver([&](std::string_view f) { files.emplace_back(f); });
   driver.Load("scenes/teststage.yaml");
   eng::SaveStore& store = driver.GetEngine().Saves();
-  EXPECT_EQ(files, (std::vector<std::string>{"teststage"}));
+  EXPECT_EQ(files, std::vector<std::string>{});
+  EXPECT_FALSE(std::filesystem::exists(driver.DataDir() / "teststage.json"));
   EXPECT_EQ(Ints(store, "item_belonging"), std::vector<int>(6, -1));
-  EXPECT_EQ(Ints(store, "item_status"), std::vector<int>(100, 0));
-  EXPECT_EQ(Ints(store, "flag_status"), std::vector<int>(200, 0));
   EXPECT_TRUE(store.GetBool("teststage", "is_data_created", false));
-  EXPECT_FALSE(store.Has("teststage", "sound_setting"));
-  EXPECT_FALSE(store.Has("teststage", "is_game_started"));
   EXPECT_FALSE(game::DataManager::Instance().LoadSoundSetting());
   EXPECT_FALSE(game::DataManager::Instance().LoadGameStarted());
+  driver.Frames(3);
+  EXPECT_EQ(files, std::vector<std::string>{}) << "frames that change nothing write nothing";
+
+  game::DataManager::Instance().SaveSoundSetting(true);
+  EXPECT_EQ(files, (std::vector<std::string>{"teststage"}));
+  eng::SaveStore disk(driver.DataDir());
+  EXPECT_EQ(disk.GetInts("teststage", "item_belonging", {}), std::vector<int>(6, -1));
+  EXPECT_EQ(disk.GetInts("teststage", "item_status", {}), std::vector<int>(100, 0));
+  EXPECT_EQ(disk.GetInts("teststage", "flag_status", {}), std::vector<int>(200, 0));
+  EXPECT_TRUE(disk.GetBool("teststage", "is_data_created", false));
+  EXPECT_TRUE(disk.GetBool("teststage", "sound_setting", false));
+  EXPECT_FALSE(disk.Has("teststage", "is_game_started"));
 }
 
 TEST(GameState, SecondStartReadsBackWithoutWriting) {

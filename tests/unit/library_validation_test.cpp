@@ -48,6 +48,12 @@ const LoadCase kCases[] = {
      "/Room: GetAfterOpenRoomManager: openButton is required"},
     {"TalkWithoutBalloon", "[{type: UseAfterTalkManager, talkButton: ./Panel, useParam: {UseButton: ./Panel}}]",
      "/Room: UseAfterTalkManager: balloon is required"},
+    {"OverlayWithoutTarget", "[{type: StateOverlay, usedItem: Item001}]", "/Room: StateOverlay: target is required"},
+    {"OverlayWithoutState", "[{type: StateOverlay, target: ./Panel}]",
+     "/Room: StateOverlay: usedItem or clearFlag is required"},
+    {"OverlayOfItsOwnNode", "[{type: StateOverlay, target: ., clearFlag: LogicFlag001}]",
+     "/Room: StateOverlay: target must be another node"},
+    {"OverlayOfAFlag", "[{type: StateOverlay, target: ./Panel, clearFlag: LogicFlag001}]", ""},
     // A stage that could never save.
     {"StoreWithoutStageSettings", "[{type: DataManager}]",
      "/Room: DataManager: the scene has no node tagged \"Original\" with stage settings"},

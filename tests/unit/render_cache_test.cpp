@@ -26,18 +26,54 @@ TEST(SpriteCache, RasterisesAtTheExactDrawnSize) {
 TEST(SpriteCache, EvictsLeastRecentlyUsedWithinItsBudget) {
   const std::size_t one = 100 * 100 * 4;
   eng::SpriteCache c(kRoot / "sprites", 3 * one + 3 * 100 * sizeof(eng::Bitmap::Span));
-  c.Get("test/quadrants", 100, 100);  // A
-  c.Get("test/white", 100, 100);      // B
-  c.Get("test/disc", 100, 100);       // C
-  c.Get("test/quadrants", 100, 100);  // A again: a hit
+  // One sprite a frame.
+  auto get = [&](const char* path) {
+    c.BeginFrame();
+    return c.Get(path, 100, 100);
+  };
+  get("test/quadrants");  // A
+  get("test/white");      // B
+  get("test/disc");       // C
+  get("test/quadrants");  // A again: a hit
   EXPECT_EQ(c.Rasterised(), 3u);
-  c.Get("test/quadrants_png", 100, 100);  // D pushes out B, the least recent
+  get("test/quadrants_png");  // D pushes out B, the least recent
   EXPECT_EQ(c.Count(), 3u);
   EXPECT_LE(c.Bytes(), c.Budget());
-  c.Get("test/quadrants", 100, 100);
+  get("test/quadrants");
   EXPECT_EQ(c.Rasterised(), 4u) << "A stayed";
-  c.Get("test/white", 100, 100);
+  get("test/white");
   EXPECT_EQ(c.Rasterised(), 5u) << "B was evicted";
+}
+
+// A frame that shows more than the budget holds keeps every sprite it
+// draws until it is done; the next frame gives the room back.
+TEST(SpriteCache, NeverEvictsWhatTheFrameBeingDrawnUses) {
+  const std::size_t one = 100 * 100 * 4 + 100 * sizeof(eng::Bitmap::Span);
+  eng::SpriteCache c(kRoot / "sprites", 2 * one);
+  const std::vector<eng::SpriteCache::Key> frame = {
+      {"test/quadrants", 100, 100}, {"test/white", 100, 100}, {"test/disc", 100, 100}, {"test/quadrants_png", 100, 100}};
+  c.BeginFrame();
+  c.Prefetch(frame);
+  EXPECT_EQ(c.Count(), 4u) << "all four stay while the frame is drawn";
+  for (auto& k : frame) EXPECT_NE(c.Get(k.path, k.w, k.h), nullptr);
+  EXPECT_EQ(c.Rasterised(), 4u) << "none was rasterised twice";
+  c.BeginFrame();
+  c.Get("test/disc", 100, 100);
+  EXPECT_LE(c.Bytes(), c.Budget()) << "the next frame trims back to the budget";
+  EXPECT_EQ(c.Rasterised(), 4u);
+}
+
+// Without a fixed budget the cache holds a number of screens of the largest
+// target drawn, and never shrinks.
+TEST(SpriteCache, AnAutomaticBudgetFollowsTheTargetArea) {
+  eng::SpriteCache c(kRoot / "sprites");
+  c.FitBudgetTo(1080, 1920);
+  EXPECT_EQ(c.Budget(), std::size_t{1080} * 1920 * 4 * eng::SpriteCache::kScreensKept);
+  c.FitBudgetTo(360, 640);
+  EXPECT_EQ(c.Budget(), std::size_t{1080} * 1920 * 4 * eng::SpriteCache::kScreensKept);
+  eng::SpriteCache fixed(kRoot / "sprites", 1000);
+  fixed.FitBudgetTo(1080, 1920);
+  EXPECT_EQ(fixed.Budget(), 1000u);
 }
 
 TEST(SpriteCache, PrefetchInParallelGivesTheSamePixels) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "scoped_temp_dir.h"
 #include "engine/app.h"
 #include "engine/renderer.h"
 #include "engine/test_driver.h"
@@ -52,15 +53,6 @@ class Png {
 bool Near(Rgb a, Rgb b, int tol = 3) {
   return std::abs(a.r - b.r) <= tol && std::abs(a.g - b.g) <= tol && std::abs(a.b - b.b) <= tol;
 }
-
-struct TempDir {
-  std::filesystem::path dir;
-  TempDir() {
-    std::string t = (std::filesystem::temp_directory_path() / "escape-render-XXXXXX").string();
-    dir = mkdtemp(t.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(dir); }
-};
 
 const Rgb kBackground{51, 51, 51};
 
@@ -109,7 +101,7 @@ class RenderPixels : public ::testing::Test {
       return eng::SaveScreenshot(driver->GetEngine(), *drawer, path);
     };
   }
-  TempDir tmp;
+  ScopedTempDir tmp;
   std::unique_ptr<eng::TestDriver> driver;
   std::unique_ptr<eng::FrameDrawer> drawer;
 };
@@ -197,20 +189,26 @@ TEST(RenderCrossFade, TheFrameBeforeFadesOutOverTheNewOne) {
   }
 }
 
-// The headless back end wires `shot` itself when --screenshot-dir is given.
+// The headless back end loads the start scene and wires `shot` itself when
+// --screenshot-dir is given; its sprites are kept in the cache it is given.
 TEST(RenderHeadless, ShotWritesPngWithoutAWindow) {
-  TempDir tmp;
+  ScopedTempDir tmp;
   const auto script = tmp.dir / "s.walk";
   std::ofstream(script) << "shot first\nwait 0.1\nshot second\n";
   eng::TestDriver d(eng::SourceRoot() / "tests/fixtures/render");
-  d.Load("scenes/ui.yaml");
   eng::AppOptions o;
   o.headless = true;
   o.script = script;
+  o.startScene = "scenes/ui.yaml";
   o.screenshotDir = tmp.dir / "shots";
+  o.spriteCacheDir = tmp.dir / "cache";
   ASSERT_EQ(eng::RunHeadless(d.GetEngine(), o, d.Runner()), 0);
-  EXPECT_TRUE(Png(o.screenshotDir / "first.png").Ok());
+  EXPECT_NE(d.Find("/UI/Quadrants"), nullptr) << "the start scene was not loaded";
+  Png first(o.screenshotDir / "first.png");
+  ASSERT_TRUE(first.Ok());
+  EXPECT_TRUE(Near(first.At(110, 190), {255, 0, 0})) << first.At(110, 190);
   EXPECT_TRUE(Png(o.screenshotDir / "second.png").Ok());
+  EXPECT_FALSE(std::filesystem::is_empty(o.spriteCacheDir)) << "no sprite was kept in the cache given";
 }
 
 }  // namespace

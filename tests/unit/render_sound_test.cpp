@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "engine/log.h"
 #include "engine/sound_mixer.h"
@@ -67,6 +69,36 @@ TEST(MixerSound, WithoutADeviceTheSilentPlayerStaysAndTheLogSaysSo) {
   EXPECT_EQ(&d.GetEngine().Sound(), before);
   EXPECT_TRUE(d.GetEngine().Sound().Muted());
   EXPECT_EQ(linesContaining("no audio device", from), 1u);
+}
+
+// A hidden window holds what plays and goes on from there once shown; a
+// player that takes over (the device opens on a thread while the game
+// starts, maybe after the window was hidden) keeps the pause and the mute
+// of the one it replaces.
+TEST(MixerSound, APauseHoldsWhatPlaysAndATakeOverKeepsIt) {
+  eng::TestDriver d(eng::SourceRoot() / "tests/fixtures/render");
+  d.GetEngine().Sound().SetPaused(true);
+  d.GetEngine().Sound().SetMuted(true);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string why;
+  auto player = eng::OpenMixerSoundPlayer(eng::SourceRoot() / "assets/sounds", &why);
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_NE(player, nullptr) << why;
+  eng::UseSound(d.GetEngine(), std::move(player), "");
+  eng::SoundPlayer& s = d.GetEngine().Sound();
+  EXPECT_TRUE(s.Paused());
+  EXPECT_TRUE(s.Muted());
+
+  s.SetMuted(false);
+  s.SetPaused(false);
+  s.Play("correct", 1.0f);
+  s.SetPaused(true);
+  EXPECT_EQ(Mix_Paused(-1), 1) << "the sound goes on while the window is hidden";
+  EXPECT_EQ(Mix_Playing(-1), 1) << "the pause ended the sound";
+  s.SetPaused(false);
+  EXPECT_EQ(Mix_Paused(-1), 0) << "the sound stays held once shown again";
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  s.Stop("correct");
 }
 
 // The button sounds and those the stages name: short, starting at once,

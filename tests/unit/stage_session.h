@@ -130,6 +130,16 @@ struct StageSession {
     return image ? image->sprite.path : "(no image)";
   }
   std::string roomSprite(const std::string& room) { return sprite(kRooms + room); }
+  // The pictures the room shows from now on, one per change, for `seconds`
+  // of play.
+  std::vector<std::string> framesOf(const std::string& room, float seconds) {
+    std::vector<std::string> seen{roomSprite(room)};
+    for (float t = 0; t < seconds; t += 1.0f / 60) {
+      driver.Frames(1);
+      if (roomSprite(room) != seen.back()) seen.push_back(roomSprite(room));
+    }
+    return seen;
+  }
 
   std::vector<std::string> sounds() { return driver.GetEngine().Sound().History(); }
   int plays(const std::string& name) {

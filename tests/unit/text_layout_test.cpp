@@ -142,3 +142,26 @@ TEST(LineBreaking, ShippedJapaneseTextsKeepTheRules) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every size and weight is drawn from one open face: switching between them
+// gives each its own measure every time, in any order.
+TEST(TextMeasure, SizesAndWeightsOfTheOneFaceDoNotMixUp) {
+  const std::string text = "Escape 脱出";
+  const eng::TextMetrics small = eng::MeasureText(text, 20, false, 1000);
+  if (small.width == 0) GTEST_SKIP() << "no font with Japanese glyphs (fonts-noto-cjk)";
+  const eng::TextMetrics large = eng::MeasureText(text, 40, false, 1000);
+  const eng::TextMetrics bold = eng::MeasureText(text, 20, true, 1000);
+  EXPECT_GT(large.width, small.width * 1.8f);
+  EXPECT_GT(large.lineHeight, small.lineHeight * 1.8f);
+  EXPECT_GT(bold.width, small.width) << "bold is wider";
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(eng::MeasureText(text, 20, false, 1000).width, small.width);
+    EXPECT_EQ(eng::MeasureText(text, 40, false, 1000).width, large.width);
+    EXPECT_EQ(eng::MeasureText(text, 20, true, 1000).width, bold.width);
+    EXPECT_EQ(eng::MeasureText(text, 20, false, 1000).lineHeight, small.lineHeight);
+  }
+}
+
+}  // namespace

@@ -16,6 +16,8 @@ Scene
                    pictures and switches (one thing of a view shown in its own state)
   puzzles.py       dial locks, ordered buttons, sort plates; checks shown only after
                    their clues (shown_after)
+  dials.py         colour and turning dials, and a lock room for any dial kind
+  overlays.py      the changing parts of a main view laid over it, one state per flag
   scene.py         the stage settings and the whole scene document
 
 Walks

@@ -17,14 +17,17 @@ def dial(name, x, y, faces, sound="input", size=110):
          "buttonImage": "."}])
 
 
-def answer_check(name, rect, flag, dial_names, answers, need_items=None):
+def answer_check(name, rect, flag, dial_names, answers, need_items=None, need_flags=None):
     """The button that compares the dials (siblings named dial_names) with
     answers (face indexes) and clears flag when they match; need_items:
-    items that must be used first (else the check plays "incorrect")."""
+    items that must be used first, need_flags: flags that must be clear
+    first (else the check plays "incorrect")."""
     check = {"type": "LogicCheckBaseButton", "logicFlag": flag, "buttons": Flow(["../" + d for d in dial_names]),
              "answers": Flow(answers)}
     if need_items:
         check["needUsedItems"] = Flow(need_items)
+    if need_flags:
+        check["needClearLogics"] = Flow(need_flags)
     return button(name, *rect, check, "LogicCheckBaseButton.OnClicked")
 
 
@@ -46,7 +49,7 @@ def shown_after(button_node, conditions):
 
 
 def dial_room(name, parent, picture_name, flag, inputs, dials, faces, check, answers, prize, prize_spot,
-              prize_sound="pickup", need_items=None, check_after=None):
+              prize_sound="pickup", need_items=None, check_after=None, need_flags=None):
     """A close-up with a dial lock that gives an item once opened
     (RoomGetItemAfterLogicManager).
 
@@ -55,24 +58,15 @@ def dial_room(name, parent, picture_name, flag, inputs, dials, faces, check, ans
     faces); check: (name, x, y, w, h); answers: the face index wanted on
     each dial; prize: the get_param of the item inside, picked up at
     prize_spot (x, y, w, h), playing prize_sound, once the lock is open;
-    need_items: items the check wants used first (see answer_check);
+    need_items, need_flags: items used and flags cleared that the check wants
+    first (see answer_check);
     check_after: conditions under which alone the check is shown (shown_after).
     """
-    check_name, check_rect = check[0], check[1:]
-    dial_nodes = [dial(d[0], d[1], d[2], d[3] if len(d) > 3 else faces) for d in dials]
-    depth = "../" * len(check_after or [])
-    check_node = answer_check(check_name, check_rect, flag, [depth + d[0] for d in dials], answers, need_items)
-    check_path = check_name
-    if check_after:
-        check_node, check_path = shown_after(check_node, check_after)
-    dial_nodes.append(check_node)
-    get_button = prize["GetButton"][2:]
-    return closeup(name, picture_name, {
-        "type": "RoomGetItemAfterLogicManager",
-        "getParam": prize,
-        "logicCheckButton": "./%s/%s" % (inputs, check_path), "flagType": flag, "beforeImage": sprite(picture_name),
-        "inputUI": "./" + inputs},
-        parent, [node(inputs, children=dial_nodes), hotspot(get_button, *prize_spot, prize_sound, active=False)])
+    from .dials import lock_room  # dials.py builds on answer_check here
+    return lock_room(name, parent, picture_name, flag, inputs,
+                     [dial(d[0], d[1], d[2], d[3] if len(d) > 3 else faces) for d in dials], check, answers, prize,
+                     prize_spot, prize_sound, need_items=need_items, check_after=check_after,
+                     need_flags=need_flags)
 
 
 def order_room(name, parent, picture_name, flag, inputs, buttons, sound, lamps, lamp_picture, lamp_colours, check,

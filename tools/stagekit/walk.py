@@ -160,8 +160,13 @@ class Walk:
         self.line("expect item %s used" % item)
 
     def swap(self, old, new):
-        """The item close-up turned old into new in the same slot."""
-        self.slots[self.slots.index(old)] = new
+        """One item turned into another (ItemManager.ChangeItem): the new one
+        takes the first free slot if it lies before the old one's, else the
+        old one's slot."""
+        i = self.slots.index(old)
+        free = self.slots.index(None) if None in self.slots else len(self.slots)
+        self.slots[i] = None
+        self.slots[min(i, free)] = new
 
     def select(self, item):
         """Taps the item's slot to select it."""
@@ -184,6 +189,21 @@ class Walk:
         self.line("tap %s%d" % (SLOT, self.slots.index(item)))
         self.selected = None
 
+    def combine(self, item, other, button, result, wait=None):
+        """With item's close-up open: other selected and the close-up's
+        `button` tapped, both leave their slots and `result` takes the first
+        empty one."""
+        self.select(other)
+        self.line("tap %s%s" % (DIALOG, button))
+        if wait:
+            self.wait(wait)
+        for it in (item, other):
+            self.slots[self.slots.index(it)] = None
+        self.selected = None
+        self.got(result)
+        self.line("expect item %s used" % item)
+        self.line("expect item %s used" % other)
+
     # -- checks
     def expect_room(self):
         self.line("expect room " + self.room)
@@ -201,6 +221,12 @@ class Walk:
     def hint(self, *ids):
         """The hint dialog would show these text ids now."""
         self.line("expect hint " + " ".join(map(str, ids)))
+
+    def hint_shot(self, *ids):
+        """hint(*ids), and with --shots its page shot as hint_<id> (and the
+        answer as hint_<id>_<answer id>)."""
+        self.hint(*ids)
+        self.hint_pages("hint_%d" % ids[0], "hint_%d_%d" % ids[:2] if len(ids) > 1 else None)
 
     # -- the app around the stage
     def start_from_grid(self, card, title, first_room, any_language=False):
@@ -260,6 +286,11 @@ class Walk:
         self.line("expect game")
         self.selected = None
         self.moved_to(first_room)
+
+    def expect_slots(self):
+        """Every slot holds what the walk has put there (after a restart)."""
+        for i, item in enumerate(self.slots):
+            self.line("expect slot %d %s" % (i, item or "empty"))
 
     def restarted(self):
         """The next walk of a restart set: same slots, nothing selected, no room yet."""

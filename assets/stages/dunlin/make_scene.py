@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dunlin_layout as L  # noqa: E402
 from stagekit.item_pictures import closeups, icons  # noqa: E402
 from stagekit.nodes import button, frames, hotspot, node, picture, room_path, sprite, zoom  # noqa: E402
-from stagekit.puzzles import answer_check, dial, dial_room, order_room, plates  # noqa: E402
+from stagekit.puzzles import answer_check, dial, dial_room, order_room, plates, shown_after  # noqa: E402
 from stagekit.rooms import (behaviour, closeup, flag_param, flag_room, get_param, get_room, room,  # noqa: E402
                             use_param)
 from stagekit.scene import save_scene, settings, stage_scene  # noqa: E402
@@ -36,6 +36,13 @@ def spot(name, rect, sound="", active=True):
 
 def go(name, rect, to, active=True):
     return zoom(name, *R(rect), to, active)
+
+
+def seen(flag):
+    """A condition of a lock's check (shown_after): the step that shows its
+    clue, known by the flag that step clears. A lock answers only once its
+    clue can have been seen, so no answer is guessed ahead of the story."""
+    return flag_room(flag)
 
 
 def shows(flag, before=None, after=None):
@@ -103,14 +110,15 @@ rooms.append(closeup("Room_01_01", "room_01_01", behaviour(
     afterRoom=room_path("Room_05"), openingCaption="./Caption"),
     "Room_01", [spot("Get_Bottle", L.JETTY_END["Get_Bottle"], "glass"), caption]))
 
-# The counting lock: puffs from the smokehouse stove, fish on the line, crabs on the mud.
+# The counting lock: puffs from the smokehouse stove, fish on the line, crabs on
+# the mud; its latch answers once the stove is lit.
 rooms.append(dial_room(
     "Room_01_02", parent="Room_01", picture_name="room_01_02", flag=FLAG["locker"], inputs="LockerInput",
     dials=[("Pips_%d" % (i + 1), x, y) for i, (x, y) in enumerate(L.LOCKER["dials"])],
     faces=["pips_%d" % n for n in range(1, 7)], check=("Locker_Latch",) + R(L.LOCKER["Locker_Latch"]),
     answers=[3, 4, 1],
     prize=get_param("Item005", "room_01_02_open", "room_01_02_empty", "Get_Lantern"),
-    prize_spot=R(L.LOCKER["Get_Lantern"])))
+    prize_spot=R(L.LOCKER["Get_Lantern"]), check_after=[seen(FLAG["stove"])]))
 
 # The hut's wall: its door and the pump's handle follow their flags.
 rooms.append(room("Room_02", "room_02", behaviour(
@@ -240,7 +248,7 @@ rooms.append(dial_room(
     faces=["egg_plain", "egg_dots", "egg_stripes", "egg_zigzag", "egg_waves"],
     check=("Locker_Knob",) + R(L.EGG_LOCKER["Locker_Knob"]), answers=[2, 1, 3],
     prize=get_param("Item012", "room_03_01_01_04_open", "room_03_01_01_04_empty", "Get_Dunlin"),
-    prize_spot=R(L.EGG_LOCKER["Get_Dunlin"])))
+    prize_spot=R(L.EGG_LOCKER["Get_Dunlin"]), check_after=[seen("LogicFlag007")]))
 
 rooms.append(closeup("Room_03_02", "room_03_02", behaviour(
     "GetAfterOpenRoomManager", defaultSprite=sprite("room_03_02"), openButton="./Lift_Boat",
@@ -395,10 +403,13 @@ rooms.append(closeup("Room_07_02_01_02", "room_07_02_01_02", flag_room(FLAG["che
 # The chest's four colour wheels: the signal lantern's flashes, green, red, red, white.
 WHEELS = ["wheel_coral", "wheel_amber", "wheel_marsh", "wheel_foam"]
 wheel_names = ["Wheel_%d" % (i + 1) for i in range(4)]
+chest_check, chest_check_path = shown_after(
+    answer_check("Chest_Check", R(L.CHEST_LOCK["Chest_Check"]), FLAG["chest"], ["../" + n for n in wheel_names],
+                 [2, 0, 0, 3]), [seen(FLAG["oil"])])
 chest_input = node("ChestInput", children=[dial(n, x, y, WHEELS) for n, (x, y) in zip(wheel_names, L.CHEST_LOCK["wheels"])]
-                   + [answer_check("Chest_Check", R(L.CHEST_LOCK["Chest_Check"]), FLAG["chest"], wheel_names, [2, 0, 0, 3])])
+                   + [chest_check])
 rooms.append(closeup("Room_07_02_01_02_01", "room_07_02_01_02_01", behaviour(
-    "Dunlin_07_02_01_02_01_Manager", logicCheckButton="./ChestInput/Chest_Check",
+    "Dunlin_07_02_01_02_01_Manager", logicCheckButton="./ChestInput/" + chest_check_path,
     logicSprite=sprite("room_07_02_01_02_01"), inputUI="./ChestInput", destinationRoom=room_path("Room_07_02_01_open"),
     animeParam=frames(("chest_open_1", 0.3, "unlock"), ("chest_open_2", 0.5, "lid"), ("chest_open_3", 0.4))),
     "Room_07_02_01_02", [chest_input]))
@@ -448,7 +459,7 @@ rooms.append(order_room(
     lamp_colours=LAMP_COLOURS, check=("Locker_Handle",) + R(L.BELL_LOCKER["Locker_Handle"]),
     answers=["OrderButton1", "OrderButton3", "OrderButton3", "OrderButton2"],
     animation=frames(("locker_1", 0.3, "unlock"), ("locker_2", 0.4, "door"), ("locker_3", 0.4)),
-    destination="Room_08_01_02"))
+    destination="Room_08_01_02", check_after=[seen(FLAG["wheel"])]))
 
 rooms.append(closeup("Room_08_01_02", "room_08_01_02", get_room("Item021", "room_08_01_02", "room_08_01_02_empty", "Get_Goggles"),
     "Room_08_01", [spot("Get_Goggles", L.LOCKER_OPEN["Get_Goggles"], "pickup"),

@@ -121,7 +121,7 @@ def landing_shed(w):
     w.right("Room_01")
     w.zoom("Zoom_Locker", "Room_01_02"); w.shot("room_01_02")
     set_dials(w, "LockerInput", LOCKER_TAPS)
-    w.tap("LockerInput/Locker_Latch")
+    w.tap("LockerInput/Locker_LatchReady/Locker_Latch")
     w.expect_flag("LogicFlag002"); w.shot("room_01_02_open")
     w.tap("Get_Lantern"); w.got("Item005"); w.shot("room_01_02_empty")
     w.hint(121)
@@ -158,7 +158,7 @@ def landing_shed(w):
     w.zoom("Zoom_ShedDoor", "Room_03_01"); w.zoom("Zoom_Inside", "Room_03_01_01")
     w.zoom("Lit/Zoom_EggLocker", "Room_03_01_01_04"); w.shot("room_03_01_01_04")
     set_dials(w, "EggInput", EGG_TAPS)
-    w.tap("EggInput/Locker_Knob")
+    w.tap("EggInput/Locker_KnobReady/Locker_Knob")
     w.expect_flag("LogicFlag003"); w.shot("room_03_01_01_04_open")
     w.tap("Get_Dunlin"); w.got("Item012"); w.shot("room_03_01_01_04_empty")
     w.hint(127, 128)
@@ -195,7 +195,7 @@ def lantern_into_shed(w):
     """From the jetty: the counting lock's lantern, hung over the shed's bench."""
     w.zoom("Zoom_Locker", "Room_01_02")
     set_dials(w, "LockerInput", LOCKER_TAPS)
-    w.tap("LockerInput/Locker_Latch"); w.tap("Get_Lantern"); w.got("Item005")
+    w.tap("LockerInput/Locker_LatchReady/Locker_Latch"); w.tap("Get_Lantern"); w.got("Item005")
     w.back("Room_01"); w.left("Room_04"); w.left("Room_03")
     w.zoom("Zoom_ShedDoor", "Room_03_01"); w.zoom("Zoom_Inside", "Room_03_01_01")
     w.zoom("Zoom_Bench", "Room_03_01_01_03")
@@ -209,7 +209,7 @@ def eggs_from_the_goose(w):
     w.zoom("Zoom_ShedDoor", "Room_03_01"); w.zoom("Zoom_Inside", "Room_03_01_01")
     w.zoom("Lit/Zoom_EggLocker", "Room_03_01_01_04")
     set_dials(w, "EggInput", EGG_TAPS)
-    w.tap("EggInput/Locker_Knob"); w.tap("Get_Dunlin"); w.got("Item012")
+    w.tap("EggInput/Locker_KnobReady/Locker_Knob"); w.tap("Get_Dunlin"); w.got("Item012")
     w.back("Room_03_01_01")
 
 
@@ -284,7 +284,7 @@ def far_bank_beaver(w):
     for b in ("Big", "Small", "Small", "Medium"):
         w.tap("BellInput/Bell_" + b)
     w.shot("room_08_01_01_entered")
-    w.tap("BellInput/Locker_Handle", 1.2)
+    w.tap("BellInput/Locker_HandleReady/Locker_Handle", 1.2)
     w.expect_flag("LogicFlag024")
     w.moved_to("Room_08_01_02"); w.shot("room_08_01_02")
     w.tap("Get_Goggles"); w.got("Item021")
@@ -304,7 +304,7 @@ def far_bank_beaver(w):
     w.zoom("Zoom_Chest", "Room_07_02_01_02"); w.shot("room_07_02_01_02")
     w.zoom("Zoom_ChestLock", "Room_07_02_01_02_01"); w.shot("room_07_02_01_02_01")
     set_dials(w, "ChestInput", (("Wheel_1", 2), ("Wheel_4", 3)))  # green, red, red, white
-    w.tap("ChestInput/Chest_Check", 1.3)
+    w.tap("ChestInput/Chest_CheckReady/Chest_Check", 1.3)
     w.expect_flag("LogicFlag020")
     w.moved_to("Room_07_02_01_open"); w.got("Item020"); w.shot("room_07_02_01_open_chest")
     w.expect_hidden("Zoom_Chest")

@@ -9,10 +9,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <list>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/math.h"
@@ -37,6 +35,17 @@ struct Bitmap {
   std::size_t Bytes() const { return px.size() * sizeof(std::uint32_t) + spans.size() * sizeof(Span); }
 };
 
+// Target pixels [x0, x1) x [y0, y1).
+struct PixelRect {
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Empty() const { return x1 <= x0 || y1 <= y0; }
+  long long Area() const { return Empty() ? 0 : static_cast<long long>(x1 - x0) * (y1 - y0); }
+  PixelRect Intersect(const PixelRect& o) const;
+  PixelRect Union(const PixelRect& o) const;  // the box holding both
+  bool Overlaps(const PixelRect& o) const { return !Intersect(o).Empty(); }
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
 // A parallelogram in target pixels: source pixel (s, t) lands at
 // origin + du * s + dv * t. Without an image the parallelogram of
 // srcW x srcH steps is filled with the tint.
@@ -45,6 +54,8 @@ struct Quad {
   float srcW = 1, srcH = 1;
   Vec2 origin, du{1, 0}, dv{0, 1};
   Color tint;  // straight alpha; multiplies the image
+  // The pixels drawing it may touch.
+  PixelRect Bounds(int targetW, int targetH) const;
 };
 
 class Renderer {
@@ -54,6 +65,13 @@ class Renderer {
   virtual int Height() const = 0;
   virtual void Clear(Color c) = 0;
   virtual void Draw(const Quad& q) = 0;
+  // Clear and Draw change only the pixels inside clip (null: the whole
+  // target); a pixel inside comes out exactly as without a clip.
+  virtual void SetClip(const PixelRect* clip) {}
+  // A value that changes whenever the target's pixels may have changed, and
+  // is never the same for two targets; 0 when the target cannot tell (then
+  // every frame is drawn whole on it).
+  virtual std::uint64_t Version() const { return 0; }
 };
 
 class SoftwareRenderer : public Renderer {
@@ -67,15 +85,19 @@ class SoftwareRenderer : public Renderer {
   int Height() const override { return h_; }
   void Clear(Color c) override;
   void Draw(const Quad& q) override;
+  void SetClip(const PixelRect* clip) override;
+  std::uint64_t Version() const override { return version_; }
 
   SDL_Surface* Surface() const { return surface_; }
   std::uint32_t Pixel(int x, int y) const;  // 0xAARRGGBB
   // A copy of what the target holds now.
   std::shared_ptr<Bitmap> Snapshot() const;
-  // Empty on success, else why not.
+  // Empty on success, else why not. Encoded fast (the lowest compression
+  // level); the pixels are exactly the target's.
   std::string SavePNG(const std::filesystem::path& file) const;
 
  private:
+  void changed();
   void blit(const Quad& q, int x0, int y0);
   void fillRect(const Quad& q);
   void general(const Quad& q);
@@ -83,12 +105,24 @@ class SoftwareRenderer : public Renderer {
   SDL_Surface* surface_;
   std::uint32_t* px_;
   int stride_;  // in pixels
+  PixelRect clip_;
+  std::uint64_t version_ = 0;
 };
 
-// Sprites rasterised at the size they are drawn, kept by (path, size) and
-// evicted least recently used once their bytes pass the budget. A frame's
-// misses are rasterised together on a few threads (Prefetch), on the frame
-// that first draws them: nothing is rasterised at scene load.
+// Sprites rasterised at the size they are drawn, kept by (path, size) in
+// memory and, when a disk cache is set, on disk.
+//
+// Memory: least recently used sprites are evicted once their bytes pass the
+// budget, but never one that the frame being drawn uses (BeginFrame starts
+// a frame). The budget is fixed, or sized from the largest target drawn.
+//
+// Work: each sprite file is read once; the misses of a frame are
+// rasterised (or read from the disk cache) together on a few threads, and
+// Preload starts that work ahead, while a scene is still being set up.
+//
+// Disk cache: an entry is keyed by the file's content and the drawn size;
+// a damaged, foreign or stale entry is ignored and written anew. Entries are
+// written to a temporary file and renamed into place, never through a link.
 class SpriteCache {
  public:
   struct Key {
@@ -97,48 +131,58 @@ class SpriteCache {
     friend bool operator==(const Key&, const Key&) = default;
   };
 
-  SpriteCache(std::filesystem::path spritesDir, std::size_t budgetBytes = 48u << 20);
+  // budgetBytes 0: sized from the targets drawn (FitBudgetTo).
+  explicit SpriteCache(std::filesystem::path spritesDir, std::size_t budgetBytes = 0);
   ~SpriteCache();
+  SpriteCache(const SpriteCache&) = delete;
+  SpriteCache& operator=(const SpriteCache&) = delete;
 
   // The bitmap at exactly w x h; null when the sprite cannot be read (logged
   // once per path).
   std::shared_ptr<const Bitmap> Get(const std::string& path, int w, int h);
-  // Rasterises the keys not cached yet, in parallel.
+  // Makes every key ready, the missing ones in parallel, and waits.
   void Prefetch(const std::vector<Key>& keys);
+  // Starts making the missing keys ready and returns at once.
+  void Preload(const std::vector<Key>& keys);
+  // Rasterises the keys the disk cache lacks into it, on the spare threads
+  // when nothing else waits, keeping nothing in memory: sprites a scene may
+  // show later (needs a disk cache and a thread to spare). The work starts
+  // with a frame begun a moment later, so a first frame never waits on it.
+  void WarmAhead(const std::vector<Key>& keys);
   // Natural size of the picture (SVG width/height or viewBox; PNG pixels).
   Vec2 NaturalSize(const std::string& path);
 
+  // A new frame: the sprites it uses stay until the next one begins.
+  void BeginFrame();
+  // An automatic budget grows to hold this many screens of the largest
+  // target (a room view is about half a screen).
+  static constexpr int kScreensKept = 8;
+  void FitBudgetTo(int targetW, int targetH);
+
+  // Keeps rasterised sprites in dir (created when missing); empty: none.
+  // The least recently used entries past kDiskCacheBytes go, on a thread.
+  void UseDiskCache(const std::filesystem::path& dir);
+  static constexpr std::uintmax_t kDiskCacheBytes = 512ull << 20;
+  // The same at once, down to maxBytes.
+  void PruneDiskCache(std::uintmax_t maxBytes);
+  // $XDG_CACHE_HOME/APP_ID/sprites, else ~/.cache/APP_ID/sprites.
+  static std::filesystem::path DefaultDiskCacheDir();
+
   std::size_t Bytes() const;
   std::size_t Count() const;
-  std::size_t Rasterised() const { return rasterised_; }  // misses so far
-  std::size_t Budget() const { return budget_; }
-  // Threads a Prefetch may use (default 4; 1 rasterises in turn).
-  void SetRasterThreads(unsigned n) { threads_ = n ? n : 1; }
+  std::size_t Rasterised() const;  // sprites rasterised (or tried) so far
+  std::size_t DiskHits() const;    // sprites read back from the disk cache
+  std::size_t Budget() const;
+  // Threads that rasterise (default 4; 1 rasterises in turn on the caller).
+  void SetRasterThreads(unsigned n);
   void Clear();
 
   // Rasterises one sprite file without caching (tools, benchmarks).
   static std::shared_ptr<Bitmap> Load(const std::filesystem::path& file, int w, int h, std::string* error = nullptr);
 
  private:
-  struct KeyHash {
-    std::size_t operator()(const Key& k) const;
-  };
-  struct Entry {
-    std::shared_ptr<const Bitmap> bitmap;
-    std::list<Key>::iterator lru;
-  };
-  std::filesystem::path fileOf(const std::string& path) const;
-  void insert(const Key& k, std::shared_ptr<const Bitmap> b);
-
-  std::filesystem::path dir_;
-  std::size_t budget_;
-  std::size_t bytes_ = 0;
-  std::size_t rasterised_ = 0;
-  unsigned threads_ = 4;
-  std::list<Key> lru_;  // front: most recent
-  std::unordered_map<Key, Entry, KeyHash> entries_;
-  std::unordered_map<std::string, Vec2> natural_;
-  std::unordered_map<std::string, bool> failed_;
+  struct State;
+  std::unique_ptr<State> s_;
 };
 
 class TextCache;
@@ -167,8 +211,22 @@ struct DrawItem {
 };
 bool operator==(const DrawItem& a, const DrawItem& b);
 
+// What one Draw changed on its target: nothing (it already showed the
+// frame), or these rectangles (the whole target after a resize, a change of
+// the target by someone else, or during a cross-fade).
+struct DrawnRegion {
+  std::vector<PixelRect> rects;
+  bool Empty() const { return rects.empty(); }
+  long long Area() const;
+};
+
 // Draws every root in drawing order: images (sprite or plain tint), texts,
 // pressed buttons darkened, panel-group opacity multiplied down the tree.
+//
+// A frame equal to the one this drawer drew last on the same target, with
+// the target unchanged since, draws nothing; otherwise only the rectangles
+// where the two frames differ are drawn again. Either way the target ends
+// up with exactly the pixels a whole redraw would give.
 //
 // With cross-fades on (the window; headless shots with the setting
 // shots.crossfade), an Engine::CrossFade request blends the frame this
@@ -176,12 +234,19 @@ bool operator==(const DrawItem& a, const DrawItem& b);
 // users (tools that compare frames) keep them off, the default.
 class FrameDrawer {
  public:
-  explicit FrameDrawer(std::filesystem::path assetRoot, std::size_t spriteBudgetBytes = 48u << 20);
+  // spriteBudgetBytes 0: the sprite cache is sized from the targets drawn.
+  explicit FrameDrawer(std::filesystem::path assetRoot, std::size_t spriteBudgetBytes = 0);
   ~FrameDrawer();
-  void Draw(Renderer& target, Engine& engine);
+  DrawnRegion Draw(Renderer& target, Engine& engine);
   // What Draw would draw on a target of w x h pixels, in order, without
   // rasterising anything (tools compare frames this way).
   std::vector<DrawItem> Collect(Engine& engine, int w, int h);
+  // Starts rasterising the sprites that the shown nodes draw on a w x h
+  // target, panel groups taken as opaque, without waiting (a scene being
+  // set up: its groups may still fade in); then, behind them, every other
+  // sprite the active scene names, at the size of the node that names it,
+  // into the disk cache.
+  void Preload(Engine& engine, int w, int h);
   SpriteCache& Sprites() { return *sprites_; }
   // Whether a font was found; text is skipped (and logged once) without one.
   bool HasFont() const;
@@ -193,9 +258,10 @@ class FrameDrawer {
 
  private:
   void blendGhost(Renderer& target, Engine& engine);
+  TextCache& texts() const;
 
   std::unique_ptr<SpriteCache> sprites_;
-  std::unique_ptr<TextCache> texts_;
+  mutable std::unique_ptr<TextCache> texts_;
   std::unique_ptr<SoftwareRenderer> shotTarget_;
   bool crossFades_ = false;
   std::shared_ptr<Bitmap> ghost_;  // the picture fading out
@@ -204,14 +270,46 @@ class FrameDrawer {
   float ghostSeconds_ = 0;
   const Renderer* lastTarget_ = nullptr;  // what was drawn last, and when
   long long lastFrame_ = -1;
+  // What each target got last: its version after the draw, the items and
+  // the pixels each covered. Kept for the two targets of a window back end
+  // (its canvas and the screenshots').
+  struct Drawn {
+    std::uint64_t version = 0;
+    int w = 0, h = 0;
+    bool ghost = false;  // a cross-fade was blended over it
+    std::vector<DrawItem> items;
+    std::vector<PixelRect> bounds;
+  };
+  std::vector<Drawn> drawn_;
 };
 
 // Canvas point to target pixel, and back.
 Vec2 CanvasToPixel(Vec2 canvas, int width, int height);
 Vec2 PixelToCanvas(Vec2 pixel, int width, int height);
 
-// Draws the current frame offscreen at 720 x 1280 and writes it as PNG.
-// Empty on success, else why not.
-std::string SaveScreenshot(Engine& engine, FrameDrawer& drawer, const std::filesystem::path& file);
+// Writes frames as PNG files on threads of its own, so a walk that shoots
+// after every tap does not wait for the encoding: Save copies the frame and
+// returns. A failed write is told by a later Save or by Finish.
+class ShotWriter {
+ public:
+  explicit ShotWriter(unsigned threads = 2);
+  ~ShotWriter();  // finishes every write
+  ShotWriter(const ShotWriter&) = delete;
+  ShotWriter& operator=(const ShotWriter&) = delete;
+  // Why earlier writes failed, or empty.
+  std::string Save(const SoftwareRenderer& frame, const std::filesystem::path& file);
+  // Waits for every write; why those not told yet failed, or empty.
+  std::string Finish();
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
+
+// Draws the current frame offscreen at 720 x 1280 and writes it as PNG, at
+// once or through writer. Empty on success, else why not (with a writer:
+// why earlier writes failed).
+std::string SaveScreenshot(Engine& engine, FrameDrawer& drawer, const std::filesystem::path& file,
+                           ShotWriter* writer = nullptr);
 
 }  // namespace eng

@@ -86,6 +86,9 @@ class SaveStore {
   // durable before returning and a failed write throws SaveStoreError (the
   // change stays in memory and is retried by the next commit).
   void Set(std::string_view file, std::string_view key, SaveValue value);
+  // Stores value under key in memory only; it is written with the next Set
+  // that changes the file (never, if none comes).
+  void SetCarried(std::string_view file, std::string_view key, SaveValue value);
 
   // Collects the changes of its lifetime into one commit at its end (the
   // end of the outermost one, when batches nest). A failure there is logged
@@ -118,7 +121,7 @@ class SaveStore {
   // Checks the content of file on every read of a copy from storage and
   // before a copy may become the backup: returns why the content is
   // damaged, or "" when it is good. Drops a cached copy without pending
-  // changes, so the next read is checked.
+  // changes or carried values, so the next read is checked.
   void SetValidator(std::string file, std::function<std::string(const SaveValues&)> check);
 
   // Drops cached file contents, pending changes included, so the next read
@@ -142,6 +145,8 @@ class SaveStore {
   std::string problemOf(std::string_view file, const SaveValues& values) const;
   // Replaces the file on storage with its content in memory.
   void write(std::string_view file, File& content);
+  // Changes key in memory; false when it held value already.
+  bool change(std::string_view file, File& f, std::string_view key, SaveValue value);
 
   std::filesystem::path dir_;
   int dirFd_ = -1;  // kept open: every write ends with an fsync of it

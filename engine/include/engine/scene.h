@@ -10,6 +10,13 @@
 
 namespace eng {
 
+// A sprite that scene data names, and the node whose component names it
+// (a room's behaviour names the pictures its own image will show).
+struct SpriteUse {
+  Handle<Node> node;
+  std::string sprite;
+};
+
 class Scene {
  public:
   Scene(std::string file, int buildIndex) : file_(std::move(file)), buildIndex_(buildIndex) {}
@@ -25,10 +32,15 @@ class Scene {
   // "/Root/Child/..." from this scene's roots.
   Node* Find(std::string_view path) const;
 
+  // Every sprite the scene's data names (drawing work is started ahead).
+  const std::vector<SpriteUse>& SpriteUses() const { return spriteUses_; }
+  void SetSpriteUses(std::vector<SpriteUse> uses) { spriteUses_ = std::move(uses); }
+
  private:
   std::string file_;
   int buildIndex_;
   std::vector<std::unique_ptr<Node>> roots_;
+  std::vector<SpriteUse> spriteUses_;
 };
 
 }  // namespace eng

@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "engine/scene.h"
 #include "engine/scene_value.h"
 
 namespace eng {
@@ -49,7 +50,10 @@ class SceneLoader {
   // Reads and parses a file under the asset root (throws SceneError).
   SceneValue ReadFile(const std::string& file) const;
   // Builds the root nodes of a parsed scene. No hook runs. Throws SceneError.
-  std::vector<std::unique_ptr<Node>> Build(const SceneValue& doc, const std::string& file) const;
+  // spriteUses, when given, receives every sprite a field of the scene
+  // names, with the node whose component names it.
+  std::vector<std::unique_ptr<Node>> Build(const SceneValue& doc, const std::string& file,
+                                           std::vector<SpriteUse>* spriteUses = nullptr) const;
 
  private:
   std::filesystem::path assetRoot_;

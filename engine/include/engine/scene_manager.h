@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,11 @@ class SceneManager {
   // a background load is awaited at the end of the frame after its request:
   // the switch then happens at the same frame on every run.
   bool awaitBackgroundLoads = false;
+
+  // Runs in each load once the new scene's nodes are shown (OnCreate and
+  // OnActivate done), before its OnStart hooks: a back end starts drawing
+  // work here.
+  std::function<void()> afterActivation;
 
   void MoveToPersistent(Node* node);
   std::vector<Scene*> Loaded() const;  // active first, then persistent

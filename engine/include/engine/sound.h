@@ -15,15 +15,23 @@ class SoundPlayer {
   virtual void Stop(const std::string& name) = 0;
   virtual void SetMuted(bool muted) = 0;
   virtual bool Muted() const = 0;
-  // Holds every playing sound where it is (the window is minimised), and
-  // lets them go on. Players without a device have nothing to hold.
-  virtual void SetPaused(bool paused) {}
+  // Holds every playing sound where it is (the window is minimised or
+  // hidden) and goes on from there; apart from mute.
+  virtual void SetPaused(bool paused) { paused_ = paused; }
+  bool Paused() const { return paused_; }
   // Every Play call in order, also while muted (tests and scripts read it).
   const std::vector<std::string>& History() const { return history_; }
+  // Takes over from the player it replaces: mute, pause and history.
+  void CarryOn(const SoundPlayer& from) {
+    history_ = from.history_;
+    SetMuted(from.Muted());
+    SetPaused(from.Paused());
+  }
   void ClearHistory() { history_.clear(); }
 
  protected:
   std::vector<std::string> history_;
+  bool paused_ = false;
 };
 
 // Plays nothing; used headless and when no audio device exists.

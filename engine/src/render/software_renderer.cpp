@@ -3,14 +3,15 @@
 // which takes the row blit; rotated, foreshortened, flipped or stretched
 // quads take the general path with bilinear sampling.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <stdexcept>
 
 #include "engine/renderer.h"
 #include "engine/ui.h"
+#include "png_writer.h"
 
 namespace eng {
 
@@ -53,6 +54,9 @@ struct Tint {
 
 inline bool near(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
 
+// Versions are drawn from one counter, so no two targets share one.
+std::atomic<std::uint64_t> g_versions{0};
+
 inline std::uint32_t lerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t f) {  // f in 0..256
   const std::uint32_t nf = 256 - f;
   const std::uint32_t rb = (((a & 0x00FF00FFu) * nf + (b & 0x00FF00FFu) * f) >> 8) & 0x00FF00FFu;
@@ -61,6 +65,32 @@ inline std::uint32_t lerpPixel(std::uint32_t a, std::uint32_t b, std::uint32_t f
 }
 
 }  // namespace
+
+PixelRect PixelRect::Intersect(const PixelRect& o) const {
+  PixelRect r{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+  if (r.Empty()) return {};
+  return r;
+}
+
+PixelRect PixelRect::Union(const PixelRect& o) const {
+  if (Empty()) return o;
+  if (o.Empty()) return *this;
+  return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
+}
+
+PixelRect Quad::Bounds(int targetW, int targetH) const {
+  const Vec2 c[4] = {origin, origin + du * srcW, origin + du * srcW + dv * srcH, origin + dv * srcH};
+  float minx = c[0].x, maxx = c[0].x, miny = c[0].y, maxy = c[0].y;
+  for (auto& p : c) {
+    minx = std::min(minx, p.x), maxx = std::max(maxx, p.x);
+    miny = std::min(miny, p.y), maxy = std::max(maxy, p.y);
+  }
+  // A pixel of margin: the blit rounds its origin, the fill its corners.
+  auto clampTo = [](float v, int hi) { return static_cast<int>(std::clamp(v, -1.0f, static_cast<float>(hi) + 1)); };
+  PixelRect r{clampTo(std::floor(minx) - 1, targetW), clampTo(std::floor(miny) - 1, targetH),
+              clampTo(std::ceil(maxx) + 1, targetW), clampTo(std::ceil(maxy) + 1, targetH)};
+  return r.Intersect({0, 0, targetW, targetH});
+}
 
 void Bitmap::ComputeSpans() {
   spans.assign(static_cast<std::size_t>(h), {});
@@ -80,6 +110,15 @@ SoftwareRenderer::SoftwareRenderer(int width, int height) : w_(std::max(1, width
   if (!surface_) throw std::runtime_error(std::string("cannot create a drawing surface: ") + SDL_GetError());
   px_ = static_cast<std::uint32_t*>(surface_->pixels);
   stride_ = surface_->pitch / 4;
+  clip_ = {0, 0, w_, h_};
+  changed();
+}
+
+void SoftwareRenderer::changed() { version_ = ++g_versions; }
+
+void SoftwareRenderer::SetClip(const PixelRect* clip) {
+  const PixelRect whole{0, 0, w_, h_};
+  clip_ = clip ? clip->Intersect(whole) : whole;
 }
 
 SoftwareRenderer::~SoftwareRenderer() { SDL_FreeSurface(surface_); }
@@ -102,21 +141,18 @@ std::shared_ptr<Bitmap> SoftwareRenderer::Snapshot() const {
 void SoftwareRenderer::Clear(Color c) {
   Tint t(Color{c.r, c.g, c.b, 1});
   const std::uint32_t v = t.solid();
-  for (int y = 0; y < h_; ++y) std::fill_n(px_ + y * stride_, w_, v);
+  changed();
+  for (int y = clip_.y0; y < clip_.y1; ++y) std::fill(px_ + y * stride_ + clip_.x0, px_ + y * stride_ + clip_.x1, v);
 }
 
 std::string SoftwareRenderer::SavePNG(const std::filesystem::path& file) const {
   // The frame is opaque; saved as RGB so viewers show what the player saw.
-  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGB24, 0);
-  if (!rgb) return std::string("cannot convert the frame: ") + SDL_GetError();
-  const int rc = IMG_SavePNG(rgb, file.string().c_str());
-  SDL_FreeSurface(rgb);
-  if (rc != 0) return "cannot write " + file.string() + ": " + IMG_GetError();
-  return {};
+  return WritePNG(file, px_, w_, h_, stride_);
 }
 
 void SoftwareRenderer::Draw(const Quad& q) {
-  if (q.tint.a <= 0.0f || q.srcW <= 0 || q.srcH <= 0) return;
+  if (q.tint.a <= 0.0f || q.srcW <= 0 || q.srcH <= 0 || clip_.Empty()) return;
+  changed();
   const float ew = q.du.x * q.srcW, eh = q.dv.y * q.srcH;
   const bool axisAligned = near(q.du.y * q.srcW, 0, 0.5f) && near(q.dv.x * q.srcH, 0, 0.5f) && ew > 0 && eh > 0;
   if (!q.image) {
@@ -137,8 +173,8 @@ void SoftwareRenderer::Draw(const Quad& q) {
 
 void SoftwareRenderer::blit(const Quad& q, int x0, int y0) {
   const Bitmap& b = *q.image;
-  const int sx0 = std::max(0, -x0), sy0 = std::max(0, -y0);
-  const int sx1 = std::min(b.w, w_ - x0), sy1 = std::min(b.h, h_ - y0);
+  const int sx0 = std::max(clip_.x0 - x0, 0), sy0 = std::max(clip_.y0 - y0, 0);
+  const int sx1 = std::min(b.w, clip_.x1 - x0), sy1 = std::min(b.h, clip_.y1 - y0);
   if (sx0 >= sx1 || sy0 >= sy1) return;
   const Tint t(q.tint);
   const bool spans = static_cast<int>(b.spans.size()) == b.h;
@@ -169,10 +205,10 @@ void SoftwareRenderer::blit(const Quad& q, int x0, int y0) {
 void SoftwareRenderer::fillRect(const Quad& q) {
   const float xa = q.origin.x, xb = q.origin.x + q.du.x * q.srcW;
   const float ya = q.origin.y, yb = q.origin.y + q.dv.y * q.srcH;
-  const int x0 = std::max(0, static_cast<int>(std::lround(std::min(xa, xb))));
-  const int x1 = std::min(w_, static_cast<int>(std::lround(std::max(xa, xb))));
-  const int y0 = std::max(0, static_cast<int>(std::lround(std::min(ya, yb))));
-  const int y1 = std::min(h_, static_cast<int>(std::lround(std::max(ya, yb))));
+  const int x0 = std::max(clip_.x0, static_cast<int>(std::lround(std::min(xa, xb))));
+  const int x1 = std::min(clip_.x1, static_cast<int>(std::lround(std::max(xa, xb))));
+  const int y0 = std::max(clip_.y0, static_cast<int>(std::lround(std::min(ya, yb))));
+  const int y1 = std::min(clip_.y1, static_cast<int>(std::lround(std::max(ya, yb))));
   if (x0 >= x1 || y0 >= y1) return;
   const std::uint32_t c = Tint(q.tint).solid();
   if ((c >> 24) == 0) return;
@@ -200,15 +236,21 @@ void SoftwareRenderer::general(const Quad& q) {
   }
   const int x0 = std::max(0, static_cast<int>(std::floor(minx))), x1 = std::min(w_, static_cast<int>(std::ceil(maxx)));
   const int y0 = std::max(0, static_cast<int>(std::floor(miny))), y1 = std::min(h_, static_cast<int>(std::ceil(maxy)));
+  const int cy0 = std::max(y0, clip_.y0), cy1 = std::min(y1, clip_.y1);
+  const int cx0 = std::max(x0, clip_.x0), cx1 = std::min(x1, clip_.x1);
+  if (cx0 >= cx1) return;
   const Tint t(q.tint);
   const std::uint32_t solid = t.solid();
   const Bitmap* b = q.image;
-  for (int y = y0; y < y1; ++y) {
+  for (int y = cy0; y < cy1; ++y) {
     const float py = y + 0.5f - q.origin.y;
+    // Stepped from the quad's own left edge, as without a clip, so a
+    // clipped pixel samples exactly the same source point.
     float s = (x0 + 0.5f - q.origin.x) * is_x + py * is_y;
     float tt = (x0 + 0.5f - q.origin.x) * it_x + py * it_y;
+    for (int x = x0; x < cx0; ++x) s += is_x, tt += it_x;
     std::uint32_t* row = px_ + y * stride_;
-    for (int x = x0; x < x1; ++x, s += is_x, tt += it_x) {
+    for (int x = cx0; x < cx1; ++x, s += is_x, tt += it_x) {
       if (s < 0 || tt < 0 || s >= q.srcW || tt >= q.srcH) continue;
       if (!b) {
         row[x] = blend(row[x], solid);

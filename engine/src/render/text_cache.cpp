@@ -3,10 +3,13 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "engine/log.h"
 #include "engine/text_layout.h"
@@ -62,71 +65,104 @@ std::size_t TextCache::Hash::operator()(const Request& r) const {
 
 namespace {
 
-struct FontFiles {
-  std::string regular, bold;
-  int regularIndex = 0, boldIndex = 0;
-};
-
-// Looked up once per process; fontconfig is shut again afterwards so that
-// its caches are not left behind.
-const FontFiles& fontFiles() {
-  static const FontFiles files = [] {
-    FontFiles f;
-    if (!FcInit()) return f;
-    if (findFont(false, f.regular, f.regularIndex)) {
-      if (!findFont(true, f.bold, f.boldIndex) || f.bold == f.regular) f.bold.clear();
-    } else {
-      f.regular.clear();
-    }
-    FcFini();
+// The font faces, found and opened once per process for every size (a
+// size change is a call on the open face) and shared by every text cache.
+// Finding them costs fontconfig's start and the opening of a large file, so
+// StartFinding runs that on a thread of its own while the game starts.
+class Fonts {
+ public:
+  static void StartFinding() { instance(); }
+  static Fonts& Get() {
+    Fonts& f = instance();
+    std::call_once(f.joined_, [&f] { f.finder_.join(); });
     return f;
-  }();
-  return files;
-}
+  }
+  bool Ok() const { return regular_ != nullptr; }
+  // The face at px, in the weight asked for (a drawn bold where the family
+  // has no bold face).
+  TTF_Font* Face(int px, bool bold) {
+    const bool own = bold && bold_;
+    TTF_Font* f = own ? bold_ : regular_;
+    if (!f) return nullptr;
+    int& size = own ? boldSize_ : regularSize_;
+    if (size != px && TTF_SetFontSize(f, px) == 0) size = px;
+    if (!own) {
+      const int style = bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL;
+      if (regularStyle_ != style) TTF_SetFontStyle(f, regularStyle_ = style);
+    }
+    return f;
+  }
+
+ private:
+  static Fonts& instance() {
+    static Fonts fonts;
+    // A child forked while the finder runs would wait for it forever.
+    static const bool waitsBeforeFork = pthread_atfork([] { Get(); }, nullptr, nullptr) == 0;
+    (void)waitsBeforeFork;
+    return fonts;
+  }
+  Fonts() { finder_ = std::thread([this] { find(); }); }
+  ~Fonts() {
+    Get();  // the finder has ended
+    if (regular_) TTF_CloseFont(regular_);
+    if (bold_) TTF_CloseFont(bold_);
+    if (ttf_) TTF_Quit();
+  }
+  void find() {
+    ttf_ = TTF_Init() == 0;
+    if (!ttf_) {
+      why_ = std::string("text cannot be drawn: ") + TTF_GetError();
+      return;
+    }
+    std::string regular, bold;
+    int regularIndex = 0, boldIndex = 0;
+    // fontconfig is shut again afterwards so that its caches are not left
+    // behind.
+    if (FcInit()) {
+      if (findFont(false, regular, regularIndex) && (!findFont(true, bold, boldIndex) || bold == regular)) bold.clear();
+      FcFini();
+    }
+    if (regular.empty()) {
+      why_ = "text cannot be drawn: no font with Japanese glyphs found (install fonts-noto-cjk)";
+      return;
+    }
+    regular_ = TTF_OpenFontIndex(regular.c_str(), regularSize_, regularIndex);
+    if (!regular_) why_ = "font " + regular + " cannot be opened: " + TTF_GetError();
+    if (!bold.empty()) bold_ = TTF_OpenFontIndex(bold.c_str(), boldSize_, boldIndex);
+  }
+
+ public:
+  const std::string& Why() const { return why_; }
+
+ private:
+  std::once_flag joined_;
+  bool ttf_ = false;
+  TTF_Font* regular_ = nullptr;
+  TTF_Font* bold_ = nullptr;
+  int regularSize_ = 32, boldSize_ = 32;
+  int regularStyle_ = TTF_STYLE_NORMAL;
+  std::string why_;
+  std::thread finder_;  // started once every other member is set up
+};
 
 }  // namespace
 
-TextCache::TextCache(std::size_t budgetBytes) : budget_(budgetBytes) {
-  ttf_ = TTF_Init() == 0;
-  if (!ttf_) {
-    LogInfo("text cannot be drawn: {}", TTF_GetError());
-    return;
+void StartFindingFonts() { Fonts::StartFinding(); }
+
+TextCache::TextCache(std::size_t budgetBytes) : budget_(budgetBytes) { Fonts::StartFinding(); }
+
+TextCache::~TextCache() = default;
+
+bool TextCache::HasFont() const {
+  Fonts& f = Fonts::Get();
+  if (!f.Ok() && !told_) {
+    told_ = true;
+    LogInfo("{}", f.Why());
   }
-  const FontFiles& f = fontFiles();
-  if (f.regular.empty()) {
-    LogInfo("text cannot be drawn: no font with Japanese glyphs found (install fonts-noto-cjk)");
-    return;
-  }
-  regular_ = f.regular;
-  regularIndex_ = f.regularIndex;
-  boldFile_ = f.bold;
-  boldIndex_ = f.boldIndex;
+  return f.Ok();
 }
 
-TextCache::~TextCache() {
-  entries_.clear();
-  for (auto& [k, f] : fonts_) TTF_CloseFont(f);
-  if (ttf_) TTF_Quit();
-}
-
-TTF_Font* TextCache::font(int px, bool bold) {
-  px = std::clamp(px, 4, 512);
-  const bool own = bold && !boldFile_.empty();
-  auto key = std::make_pair(px, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  if (fonts_.size() >= 24) {  // a few sizes are in use at a time
-    TTF_CloseFont(fonts_.begin()->second);
-    fonts_.erase(fonts_.begin());
-  }
-  TTF_Font* f = TTF_OpenFontIndex((own ? boldFile_ : regular_).c_str(), px, own ? boldIndex_ : regularIndex_);
-  if (!f) {
-    LogInfo("font {} cannot be opened: {}", regular_, TTF_GetError());
-    return nullptr;
-  }
-  if (bold && !own) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-  fonts_[key] = f;
-  return f;
-}
+TTF_Font* TextCache::font(int px, bool bold) { return Fonts::Get().Face(std::clamp(px, 4, 512), bold); }
 
 std::vector<std::string> TextCache::Layout(const Request& r) {
   std::vector<std::string> lines;

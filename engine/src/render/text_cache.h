@@ -5,7 +5,6 @@
 #pragma once
 
 #include <list>
-#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -17,6 +16,10 @@
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
+
+// Starts looking for the font on a thread of its own (the first text
+// cache waits for it); call early, while the game starts.
+void StartFindingFonts();
 
 class TextCache {
  public:
@@ -36,7 +39,7 @@ class TextCache {
 
   explicit TextCache(std::size_t budgetBytes = 16u << 20);
   ~TextCache();
-  bool HasFont() const { return !regular_.empty(); }
+  bool HasFont() const;
   Block Get(const Request& r);
   // Lines of r.text as laid out for its width (checked as UTF-8 first).
   std::vector<std::string> Layout(const Request& r);
@@ -56,10 +59,7 @@ class TextCache {
   TTF_Font* font(int px, bool bold);
   Block render(const Request& r);
 
-  std::string regular_, boldFile_;
-  int regularIndex_ = 0, boldIndex_ = 0;
-  bool ttf_ = false;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  mutable bool told_ = false;  // that no font was found
   std::size_t budget_, bytes_ = 0;
   std::list<Request> lru_;
   std::unordered_map<Request, Entry, Hash> entries_;

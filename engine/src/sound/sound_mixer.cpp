@@ -75,6 +75,15 @@ class MixerSoundPlayer : public SoundPlayer {
       Mix_Resume(-1);
   }
 
+  void SetPaused(bool paused) override {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (paused)
+      Mix_Pause(-1);
+    else
+      Mix_Resume(-1);
+  }
+
  private:
   std::map<std::string, Mix_Chunk*> chunks_;
   std::set<std::string> unknown_;
@@ -101,11 +110,15 @@ std::unique_ptr<SoundPlayer> OpenMixerSoundPlayer(const std::filesystem::path& d
 void UseMixerSound(Engine& engine) {
   std::string why;
   auto player = OpenMixerSoundPlayer(engine.AssetRoot() / "sounds", &why);
+  UseSound(engine, std::move(player), why);
+}
+
+void UseSound(Engine& engine, std::unique_ptr<SoundPlayer> player, const std::string& why) {
   if (!player) {
     LogInfo("no audio device ({}): sounds are silent", why);
     return;
   }
-  player->SetMuted(engine.Sound().Muted());
+  player->CarryOn(engine.Sound());
   engine.SetSound(std::move(player));
 }
 

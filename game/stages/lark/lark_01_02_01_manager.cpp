@@ -2,6 +2,7 @@
 
 #include "game/core/sound_manager.h"
 #include "game/rooms/anime_room_manager.h"
+#include "game/rooms/show_in_turn.h"
 
 namespace game {
 
@@ -36,18 +37,7 @@ eng::Sequence Lark_01_02_01_Manager::animeEndless() {
 
 // Only shows the puffs: each hides itself when its rise ends.
 eng::Sequence Lark_01_02_01_Manager::smokesSequence() {
-  co_await eng::Wait(SMOKE_FIRST_WAIT);
-  if (smokes.empty()) co_return;
-  for (;;) {
-    SetShown(smokes[currentIndex], true);
-    ++currentIndex;
-    if (currentIndex >= static_cast<int>(smokes.size())) {
-      currentIndex = 0;
-      co_await eng::Wait(SMOKE_REST);
-    } else {
-      co_await eng::Wait(SMOKE_INTERVAL);
-    }
-  }
+  co_await ShowInTurn(smokes, {SMOKE_FIRST_WAIT, SMOKE_INTERVAL, SMOKE_REST, true}, &currentIndex);
 }
 
 ESCAPE_COMPONENT(Lark_01_02_01_Manager);

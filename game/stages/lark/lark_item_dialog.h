@@ -2,11 +2,8 @@
 // match.
 #pragma once
 
-#include <vector>
-
 #include "engine/node.h"
 #include "engine/object.h"
-#include "engine/sequence.h"
 #include "game/items/item_dialog.h"
 #include "game/rooms/anime_parameter.h"
 
@@ -18,9 +15,6 @@ class LarkItemDialog : public ItemDialog {
   AnimeParameterList openLadderAnimeList;
   eng::Handle<eng::Node> fireMatchButton;
   AnimeParameterList fireMatchAnimeList;
-  // The close-up's own picture of each item, by item number (Item001 first);
-  // the slot icon (ItemManager) is shown for an item without one.
-  std::vector<eng::Sprite> closeUpImages;
 
   void UpdateScreen() override;
   void OpenLadder();
@@ -33,14 +27,9 @@ class LarkItemDialog : public ItemDialog {
     d.field("openLadderAnimeList", &LarkItemDialog::openLadderAnimeList);
     d.field("fireMatchButton", &LarkItemDialog::fireMatchButton);
     d.field("fireMatchAnimeList", &LarkItemDialog::fireMatchAnimeList);
-    d.field("closeUpImages", &LarkItemDialog::closeUpImages);
     d.click("OpenLadder", &LarkItemDialog::OpenLadder);
     d.click("FireMatch", &LarkItemDialog::FireMatch);
   }
-
- private:
-  void transform(ItemTypes from, ItemTypes to, const AnimeParameterList& animeList);
-  eng::Sequence closeUpSequence(AnimeParameterList animeList);
 };
 
 }  // namespace game

@@ -3,32 +3,17 @@
 // the node starts it again from the bottom.
 #pragma once
 
-#include <memory>
-
-#include "engine/component.h"
-#include "engine/tween.h"
+#include "engine/object.h"
+#include "game/rooms/zigzag_rise.h"
 
 namespace game {
 
-class Lark_Musicnotes_Manager : public eng::Component {
+class Lark_Musicnotes_Manager : public ZigzagRise {
  public:
-  static constexpr float RISE_SECONDS = 8.0f;
-  static constexpr float START_Y = -100.0f;
-
-  float defaultPosX = 0;
-
-  void OnActivate() override;
-  void OnDeactivate() override;
-  bool IsRising() const { return sequence && sequence->IsActive(); }
-
   template <class D>
   static void describe(D& d) {
-    d.template base<eng::Component>();
-    d.field("defaultPosX", &Lark_Musicnotes_Manager::defaultPosX);
+    d.template base<ZigzagRise>();
   }
-
- protected:
-  std::shared_ptr<eng::TweenSequence> sequence;
 };
 
 }  // namespace game
