@@ -68,12 +68,6 @@ class MixerSoundPlayer : public SoundPlayer {
     Mix_MasterVolume(m ? 0 : MIX_MAX_VOLUME);
   }
   bool Muted() const override { return muted_; }
-  void SetPaused(bool paused) override {
-    if (paused)
-      Mix_Pause(-1);
-    else
-      Mix_Resume(-1);
-  }
 
   void SetPaused(bool paused) override {
     if (paused == paused_) return;
