@@ -387,7 +387,7 @@ TEST(FinchOrgan, SteamRisesFromTheWhistlesInTheTunesOrderOnlyOnceLit) {
 
 // ---- The ladder box and the ship's bell -----------------------------------
 
-TEST(FinchShed, TheLadderIsGivenAsTheBoxOpensAndTheBellWaitsForIt) {
+TEST(FinchShed, TheLadderIsGivenWithTheSolvedFlagAndTheBellWaitsForIt) {
   Session s;
   s.clear({1, 22, 15});
   s.hold({4});
@@ -404,9 +404,10 @@ TEST(FinchShed, TheLadderIsGivenAsTheBoxOpensAndTheBellWaitsForIt) {
   s.play("expect dial " + kRooms + "Room_09_02_02_01/BoxInput/Fish_3 1");
   s.tapIn("Room_09_02_02_01", "BoxInput/Box_Latch");
   EXPECT_TRUE(s.data().IsClearFlag(Flag(16)));
-  EXPECT_EQ(s.data().GetItemStatus(Item(21)), ItemStatus::None);  // not before the box is open
-  s.driver.Advance(1.1f);
+  // Given in the same tap as the flag, so a stop while the box opens loses
+  // nothing.
   EXPECT_EQ(s.data().GetItemStatus(Item(21)), ItemStatus::Belonging);
+  s.driver.Advance(1.1f);
   EXPECT_EQ(s.room(), "Room_09_02_02");
   EXPECT_EQ(s.roomSprite("Room_09_02_02"), "finch/room_09_02_02_bell");
   EXPECT_FALSE(s.shownIn("Room_09_02_02", "Zoom_LadderBox"));

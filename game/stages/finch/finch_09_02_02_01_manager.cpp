@@ -7,10 +7,12 @@ namespace game {
 
 using namespace finch;
 
-// The puzzle's only animation is its solution, so the ladder comes with it.
-void Finch_09_02_02_01_Manager::OnAnimeEnd() {
+// The ladder is given with the solved flag, in the same tap: given only when
+// the solution's frames end, a stop during them would keep the box solved
+// and the ladder never given, and the stage could not be finished.
+void Finch_09_02_02_01_Manager::Correct() {
   ItemManager::Instance().AddItem(kFoldedLadder);
-  MoveAfterLogicRoomManager::OnAnimeEnd();
+  MoveAfterLogicRoomManager::Correct();
 }
 
 ESCAPE_COMPONENT(Finch_09_02_02_01_Manager);

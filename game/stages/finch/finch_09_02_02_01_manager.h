@@ -1,5 +1,5 @@
-// The ladder box's lock: solved, the box opens, the folded ladder is handed
-// over as its animation ends, and the player is back at the shelf.
+// The ladder box's lock: solved, the folded ladder is handed over, the box
+// opens, and the player is back at the shelf.
 #pragma once
 
 #include "engine/object.h"
@@ -15,7 +15,7 @@ class Finch_09_02_02_01_Manager : public MoveAfterLogicRoomManager {
   }
 
  protected:
-  void OnAnimeEnd() override;
+  void Correct() override;
 };
 
 }  // namespace game
