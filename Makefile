@@ -1,5 +1,6 @@
 # `make run` plays, `make test` builds and passes every test; both install
-# what a fresh Debian 12 machine lacks first.
+# what a fresh Debian 12 machine lacks first (run: what building and playing
+# needs; test: the test, benchmark and packaging tools as well).
 JOBS ?= $(shell nproc)
 CTEST_JOBS ?= $(JOBS)
 export CTEST_OUTPUT_ON_FAILURE = 1
@@ -14,19 +15,31 @@ endif
 # `make fuzz` runs each fuzz target this long (seconds), four at once.
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure run test test-release test-sanitize test-fuzz fuzz fuzz-build bench stages charts clean
+.PHONY: all deps deps-run configure configure-run package run test test-release test-sanitize test-fuzz fuzz fuzz-build bench stages charts clean
 
 all: configure
 	cmake --build build -j $(JOBS)
 
 deps:
-	@tools/install-deps.sh
+	@tools/install-deps.sh test
 
+deps-run:
+	@tools/install-deps.sh run
+
+# Configured again when the tests were left out by an earlier `make run`.
 configure: deps
+	@test -f build/tests/CTestTestfile.cmake || cmake --preset release $(WERROR) >/dev/null
+
+configure-run: deps-run
 	@test -f build/build.ninja || cmake --preset release $(WERROR) >/dev/null
 
-run: all
+run: configure-run
+	cmake --build build -j $(JOBS) --target escape
 	./build/escape
+
+# build/escape-collection_VERSION_ARCH.deb
+package: all
+	cd build && cpack -G DEB
 
 test: test-release test-sanitize test-fuzz
 

@@ -38,18 +38,21 @@ std::string Platform::LanguageFromEnvironment() {
 
 namespace {
 bool hasScheme(const std::string& url, const char* scheme) { return url.rfind(scheme, 0) == 0; }
+
+bool isStoreAddress(const std::string& url) {
+  for (const char* store : {"market://", "itms-apps://", "http://play.google.com/store/", "https://play.google.com/store/",
+                            "http://apps.apple.com/", "https://apps.apple.com/", "http://itunes.apple.com/",
+                            "https://itunes.apple.com/"})
+    if (hasScheme(url, store)) return true;
+  return false;
+}
 }  // namespace
 
 bool Platform::OpenURL(const std::string& url) {
-  std::string target = url;
-  // Store schemes the desktop cannot open become their web address.
-  if (hasScheme(url, "market://details?id=")) {
-    target = "https://play.google.com/store/apps/details?id=" + url.substr(20);
-  } else if (hasScheme(url, "market://search?q=")) {
-    target = "https://play.google.com/store/search?q=" + url.substr(18);
-  } else if (hasScheme(url, "itms-apps://")) {
-    target = "https://" + url.substr(12);
-  }
+  // The desktop game is sold through no store: a store page (the review
+  // prompt, the maker's other apps) opens the project's own page instead,
+  // never a store listing under an id the project does not own.
+  const std::string target = isStoreAddress(url) ? std::string(ESCAPE_HOMEPAGE) : url;
   if (!hasScheme(target, "https://") && !hasScheme(target, "http://")) {
     LogInfo("refused to open '{}': only http, https and store links are opened", url);
     return false;
@@ -60,6 +63,7 @@ bool Platform::OpenURL(const std::string& url) {
       return false;
     }
   lastURL_ = url;
+  lastAddress_ = target;
   open(target);
   return true;
 }

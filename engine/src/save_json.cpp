@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
+#include <variant>
 
 #include "utf8.h"
 
@@ -292,55 +294,15 @@ bool IsValidUtf8(std::string_view s) {
   return true;
 }
 
+// The writing is nlohmann-json's: non-ASCII text as it is, the short escapes
+// for \b \f \n \r \t, \u00xx for the other control characters, no spaces in
+// lists. Files written before it are byte for byte the same.
 void AppendString(std::string& out, std::string_view s) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  out += '"';
-  std::size_t run = 0;  // start of the pending run of bytes that need no escape
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const auto u = static_cast<unsigned char>(s[i]);
-    if (u >= 0x20 && u != '"' && u != '\\') continue;
-    out.append(s.substr(run, i - run));
-    run = i + 1;
-    switch (u) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      default:
-        out += "\\u00";
-        out += kHex[u >> 4];
-        out += kHex[u & 0xF];
-        break;
-    }
-  }
-  out.append(s.substr(run));
-  out += '"';
+  out += nlohmann::json(s).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void AppendValue(std::string& out, const SaveValue& v) {
-  if (const bool* b = std::get_if<bool>(&v)) {
-    out += *b ? "true" : "false";
-  } else if (const std::string* str = std::get_if<std::string>(&v)) {
-    AppendString(out, *str);
-  } else {
-    // Saves happen on the main thread between frames: to_chars into one
-    // reserved block is several times faster than formatting each number.
-    const auto& ints = std::get<std::vector<int>>(v);
-    const std::size_t start = out.size();
-    out.resize(start + 2 + ints.size() * 12);  // "-2147483648," is the longest item
-    char* p = out.data() + start;
-    char* const end = out.data() + out.size();
-    *p++ = '[';
-    for (std::size_t k = 0; k < ints.size(); ++k) {
-      if (k != 0) *p++ = ',';
-      p = std::to_chars(p, end, ints[k]).ptr;
-    }
-    *p++ = ']';
-    out.resize(static_cast<std::size_t>(p - out.data()));
-  }
+  std::visit([&out](const auto& value) { out += nlohmann::json(value).dump(); }, v);
 }
 
 const char* TypeName(const SaveValue& v) {

@@ -26,6 +26,7 @@
 #include <optional>
 #include <utility>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -220,6 +221,8 @@ SaveStore::SaveStore(std::filesystem::path dataDir) : dir_(std::move(dataDir)) {
 SaveStore::~SaveStore() {
   if (dirFd_ >= 0) ::close(dirFd_);
 }
+
+bool SaveStore::TryLock() { return ::flock(dirFd_, LOCK_EX | LOCK_NB) == 0; }
 
 bool SaveStore::IsPlainName(std::string_view name) { return NameProblemText(name) == nullptr; }
 

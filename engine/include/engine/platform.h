@@ -15,10 +15,12 @@ class Platform {
   virtual std::string SystemLanguage() const { return language_; }
   void SetSystemLanguage(std::string l) { language_ = std::move(l); }
   std::string AppId() const;
-  // Opens http, https and the store schemes; anything else is refused and
-  // logged. Returns whether it was accepted.
+  // Opens http and https links, and store pages as the project's own page;
+  // anything else is refused and logged. Returns whether it was accepted.
   bool OpenURL(const std::string& url);
+  // The last accepted link as the game asked for it, and the address opened.
   const std::string& LastOpenedURL() const { return lastURL_; }
+  const std::string& LastOpenedAddress() const { return lastAddress_; }
 
   // The system-language names the platform reports.
   static const std::vector<std::string>& LanguageNames();
@@ -29,6 +31,7 @@ class Platform {
   virtual void open(const std::string& url) {}
   std::string language_ = "English";
   std::string lastURL_;
+  std::string lastAddress_;
 };
 
 // Opens URLs with xdg-open, spawned without a shell.

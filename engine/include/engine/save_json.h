@@ -1,5 +1,6 @@
 // The JSON subset that save files use: one object whose values are booleans,
-// strings or arrays of 32-bit integers. The reader accepts any JSON spelling
+// strings or arrays of 32-bit integers. Values are written with nlohmann-json;
+// the reader is strict about the subset: it accepts any JSON spelling
 // of that (whitespace, escapes, a leading BOM) so a hand-edited save still
 // loads, and rejects everything the store could not have written, so a
 // damaged file is never half-trusted.
@@ -19,8 +20,10 @@ using Values = SaveValues;
 // True when s is well-formed UTF-8 (no overlongs, no surrogates, <= U+10FFFF).
 bool IsValidUtf8(std::string_view s);
 
-// Appends s as a JSON string literal; s must be valid UTF-8. Non-ASCII text
-// stays as it is (readable), control characters are escaped.
+// Appends s as a JSON string literal. Non-ASCII text stays as it is
+// (readable), control characters are escaped; a broken UTF-8 sequence
+// becomes U+FFFD, so the output is always valid JSON (the store refuses
+// such strings before they get here).
 void AppendString(std::string& out, std::string_view s);
 
 // Appends the JSON form of v (strings must be valid UTF-8).

@@ -63,6 +63,11 @@ class SaveStore {
 
   const std::filesystem::path& Dir() const { return dir_; }
 
+  // Takes the directory for this store alone (an advisory lock, held until
+  // the store closes), so that two games never write the same saves. False
+  // when another store, in any process, holds it.
+  bool TryLock();
+
   // A plain name: not empty, at most 100 bytes, no '/', '\\', no control
   // characters, not "." or "..", no leading '.', valid UTF-8 (some mobile
   // file systems refuse other names).

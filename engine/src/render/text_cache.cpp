@@ -18,8 +18,9 @@ namespace eng {
 
 namespace {
 
-// A font file with Japanese glyphs: the Noto CJK family first, then any
-// font fontconfig knows for Japanese.
+// A font file with Japanese glyphs: the Noto CJK family first (Debian's
+// fonts-noto-cjk, SIL Open Font License 1.1; see LICENSE), then any font
+// fontconfig knows for Japanese.
 bool findFont(bool bold, std::string& file, int& index) {
   bool found = false;
   for (const char* query : {"Noto Sans CJK JP", ":lang=ja"}) {

@@ -13,6 +13,7 @@
 // and tweens go on where they were, and the first frame after it shows at
 // once without catching up.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -71,8 +72,11 @@ class Window {
     h = std::max(h, 320);
     const int w = h * 720 / 1280;
     window_ = SDL_CreateWindow("Escape Collection", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window_) return SDL_GetError();
+    // Shown only with its icon set, so the desktop never sees it without.
+    setIcon();
+    SDL_ShowWindow(window_);
     if (std::string error = relayout(); !error.empty()) return error;
     // Each scene's sprites start rasterising as soon as its nodes are
     // shown, while the rest of its load runs.
@@ -199,8 +203,12 @@ class Window {
   }
 
   void setPaused(bool paused) {
+    // X11 reports a window not yet mapped as minimised: only a window once
+    // shown can be minimised.
+    if (paused && !shown_) return;
     if (paused == paused_) return;
     paused_ = paused;
+    Log::Info(paused ? "window minimised: the game holds" : "window shown: the game goes on");
     engine_.Sound().SetPaused(paused);
     // Back from a pause the clock starts afresh: no steps to catch up.
     if (!paused) last_ = SDL_GetPerformanceCounter();
@@ -236,8 +244,11 @@ class Window {
           case SDL_WINDOWEVENT_HIDDEN:
             setPaused(true);
             break;
-          case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_SHOWN:
+            shown_ = true;
+            setPaused(false);
+            break;
+          case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_MAXIMIZED:
             setPaused(false);
             break;
@@ -286,6 +297,21 @@ class Window {
     }
   }
 
+  // The game's own icon (the one the desktop entry names), drawn by the
+  // game's rasteriser; without it the window keeps the desktop's default.
+  void setIcon() {
+    const std::string file = (engine_.AssetRoot() / "icon" / "app_icon.svg").string();
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 64, 64) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!icon) {
+      LogInfo("window icon {} cannot be read: {}", file, IMG_GetError());
+      return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+
   void pace() {
     const Uint64 freq = SDL_GetPerformanceFrequency();
     const Uint64 period = freq / kStepsPerSecond;
@@ -312,6 +338,7 @@ class Window {
   long presented_ = 0;
   long long lastPresented_ = -1;
   Uint64 last_ = 0;
+  bool shown_ = false;
 };
 
 }  // namespace
