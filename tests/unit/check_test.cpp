@@ -336,7 +336,7 @@ TEST(CheckTest, TestStageChartHasTheHandMadePairs) {
 
 TEST(CheckTest, KnownLossesAreReadFromTheirSpecs) {
   struct Case {
-    const char* spec;
+    const char* written;
     bool valid;
   };
   const Case cases[] = {
@@ -345,7 +345,7 @@ TEST(CheckTest, KnownLossesAreReadFromTheirSpecs) {
   };
   for (const Case& c : cases) {
     escape_check::KnownLoss loss;
-    EXPECT_EQ(escape_check::ParseKnownLoss(c.spec, loss), c.valid) << c.spec;
+    EXPECT_EQ(escape_check::ParseKnownLoss(c.written, loss), c.valid) << c.written;
   }
   escape_check::KnownLoss loss;
   ASSERT_TRUE(escape_check::ParseKnownLoss("used:Item016 none:Item017", loss));

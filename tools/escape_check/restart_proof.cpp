@@ -20,10 +20,10 @@ namespace escape_check {
 
 namespace fs = std::filesystem;
 
-bool ParseKnownLoss(const std::string& spec, KnownLoss& out) {
+bool ParseKnownLoss(const std::string& written, KnownLoss& out) {
   out = {};
-  out.spec = spec;
-  std::stringstream ss(spec);
+  out.written = written;
+  std::stringstream ss(written);
   for (std::string word; ss >> word;) {
     const auto colon = word.find(':');
     if (colon == std::string::npos) return false;
@@ -212,7 +212,7 @@ RestartProof ProveRestarts(const Options& options, const RestartOptions& restart
       if (!r.errors.empty()) c.why = fmt::format("{}: {}", r.errors.front().where, r.errors.front().message);
       else c.why = fmt::format("{} cannot be reached from what is saved ({} states explored)", what, r.states);
       for (const KnownLoss& loss : restarts.knownLosses)
-        if (c.knownLoss.empty() && matches(loss, saved)) c.knownLoss = loss.spec;
+        if (c.knownLoss.empty() && matches(loss, saved)) c.knownLoss = loss.written;
       if (!restarts.keepFailures.empty()) {
         const fs::path kept = restarts.keepFailures / fmt::format("write-{}", k);
         CopySavedState(dir, kept);

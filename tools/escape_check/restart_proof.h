@@ -18,9 +18,9 @@ namespace escape_check {
 // also "held:ItemNNN" and "clear:LogicFlagNNN".
 struct KnownLoss {
   std::vector<int> used, missing, held, cleared;
-  std::string spec;
+  std::string written;
 };
-bool ParseKnownLoss(const std::string& spec, KnownLoss& out);
+bool ParseKnownLoss(const std::string& written, KnownLoss& out);
 
 struct RestartCase {
   int write = 0;         // stopped after this durable write (1-based)
